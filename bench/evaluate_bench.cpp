@@ -1,0 +1,86 @@
+// Walks of large formulas: class of a 30-variable tautology and equivalence of two
+// 24-variable formulas, through the compiled evaluator.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "engine/check.h"
+#include "engine/evaluate.h"
+#include "engine/perfect_form.h"
+
+namespace {
+
+using namespace truvex;
+
+std::string Name(int k) {
+  return std::string("V") + char('A' + k % 26) + char('A' + k / 26);
+}
+
+// A random formula over `variables` names with about `operators` binary operators of all kinds.
+std::string RandomFormula(int variables, int operators, uint32_t seed) {
+  std::mt19937 random(seed);
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::string text;
+  int used = 0;
+  auto operand = [&] {
+    std::string o = pick(0, 3) == 0 ? "\xD1" : "";
+    return o + Name(used < variables ? used++ : pick(0, variables - 1));
+  };
+  text = operand();
+  for (int k = 0; k < operators; ++k) {
+    const char op = OperatorChars[static_cast<size_t>(pick(1, 7))];
+    if (pick(0, 2) == 0)
+      text = "(" + text + ")" + op + operand();
+    else
+      text += op + operand();
+  }
+  while (used < variables) text += std::string("\xD2") + operand();
+  return text;
+}
+
+CompiledFormula Compile(const std::string& text) {
+  CheckContext context = SilentContext();
+  const CheckResult checked = CheckFormula(text, context);
+  if (!checked.passed) throw std::runtime_error("unchecked benchmark formula");
+  return CompiledFormula(checked.upperText, checked.variables);
+}
+
+// (F) У С(F): a tautology of 30 variables, so the class walk cannot stop early.
+void BM_ClassOfThirtyVariableTautology(benchmark::State& state) {
+  const std::string f = RandomFormula(30, 30, 7);
+  const CompiledFormula formula = Compile("(" + f + ")\xD3\xD1(" + f + ")");
+  for (auto _ : state) {
+    const auto kind = FormulaClass(formula);
+    if (kind != FormulaClassKind::IdenticallyTrue) state.SkipWithError("not a tautology");
+  }
+  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(formula.RowCount()),
+                                                benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ClassOfThirtyVariableTautology)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Equivalence of a 24-variable formula of about 100 operators with a rewritten copy of it.
+void BM_EquivalenceOfTwentyFourVariables(benchmark::State& state) {
+  const std::string f = RandomFormula(24, 100, 11);
+  const std::string g = "\xD1\xD1(" + f + ")\xD2(1\xD3(" + f + "))";
+  const CompiledFormula formula = Compile("(" + f + ")\xD5(" + g + ")");
+  for (auto _ : state) {
+    if (IsTautology(formula) != true) state.SkipWithError("not equivalent");
+  }
+}
+BENCHMARK(BM_EquivalenceOfTwentyFourVariables)->Unit(benchmark::kMillisecond);
+
+// The window of 8 rows the formula window shows, anywhere in a 30-variable table.
+void BM_EightRowsOfThirtyVariables(benchmark::State& state) {
+  const CompiledFormula formula = Compile(RandomFormula(30, 60, 3));
+  uint64_t row = 12345;
+  for (auto _ : state) {
+    for (int k = 0; k < 8; ++k) benchmark::DoNotOptimize(formula.ValueAt(row + k));
+    row = (row * 2654435761u) % (formula.RowCount() - 8);
+  }
+}
+BENCHMARK(BM_EightRowsOfThirtyVariables)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

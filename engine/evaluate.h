@@ -1,0 +1,98 @@
+#pragma once
+// Evaluation of checked formulas: compiled once, run 64 rows per machine word.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/cancel.h"
+#include "engine/notation.h"
+
+namespace truvex {
+
+// Row r gives the assignment whose first variable is bit n-1 of r (the last n of its
+// 32 binary digits). Empty when n is 0.
+std::string RowAssignment(uint32_t row, int n);
+
+// A checked formula compiled into a postfix program over variable indices.
+class CompiledFormula {
+ public:
+  // The text must be upper case and have passed `CheckFormula`; `variables` must hold
+  // every name of the text (it may hold more, as for an equation system).
+  CompiledFormula(std::string_view upperText, const VariableList& variables);
+
+  int VariableCount() const { return m_variableCount; }
+  // 2^n rows (1 when the formula has no variables).
+  uint64_t RowCount() const { return uint64_t{1} << m_variableCount; }
+
+  // Value on one assignment of n characters "0"/"1" (the list order).
+  bool Evaluate(std::string_view assignment) const;
+  // Value on row r.
+  bool ValueAt(uint64_t row) const;
+  // Values of rows 64*firstWord .. into out[0..words); bit i of out[w] is row 64*(firstWord+w)+i.
+  // Bits of rows at or beyond RowCount() are zero.
+  void EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words) const;
+
+  // Words per block used by walks; the block buffer never grows with the row count.
+  size_t BlockWords() const { return m_blockWords; }
+
+ private:
+  enum class Code : uint8_t { Variable, False, True, Not, Binary };
+  struct Instruction {
+    Code code;
+    uint8_t rank;       // binary operator rank 1..7
+    uint32_t variable;  // variable index for Code::Variable
+  };
+  std::vector<Instruction> m_program;
+  int m_variableCount = 0;
+  size_t m_maxDepth = 1;
+  size_t m_blockWords = 64;
+
+  friend class RowWalker;
+};
+
+// Receives consecutive rows: bit i of words[w] is the value of row firstRow + 64*w + i;
+// rowCount rows in all (the last word may be partial). Return false to stop the walk.
+using BlockVisitor =
+    std::function<bool(uint64_t firstRow, std::span<const uint64_t> words, uint64_t rowCount)>;
+
+enum class WalkStatus { Finished, Stopped, Cancelled };
+
+// Walks all rows in increasing order in blocks, checking the token once per block.
+WalkStatus WalkRows(const CompiledFormula& formula, const BlockVisitor& visitor,
+                    const CancelToken* cancel = nullptr);
+
+// A whole truth table held as bits (2^30 rows take 128 MiB).
+struct TruthTable {
+  int variableCount = 0;
+  std::vector<uint64_t> words;  // bit r%64 of words[r/64] is row r
+  uint64_t RowCount() const { return uint64_t{1} << variableCount; }
+  bool Value(uint64_t row) const { return (words[row >> 6] >> (row & 63)) & 1; }
+  void Set(uint64_t row, bool value) {
+    if (value)
+      words[row >> 6] |= uint64_t{1} << (row & 63);
+    else
+      words[row >> 6] &= ~(uint64_t{1} << (row & 63));
+  }
+  // An all-zero table of n variables.
+  static TruthTable Zero(int n);
+};
+
+// The whole table of a formula; nothing when cancelled.
+std::optional<TruthTable> ComputeTruthTable(const CompiledFormula& formula,
+                                            const CancelToken* cancel = nullptr);
+
+// Literal rewriting semantics on one assignment, for a checked upper-case text whose
+// names are all in the list: returns '0' or '1'.
+char Evaluate(std::string_view upperText, const VariableList& variables, int n,
+              std::string_view assignment);
+
+// Whether the formula is 1 on every row (stops at the first 0); nothing when cancelled.
+std::optional<bool> IsTautology(const CompiledFormula& formula,
+                                const CancelToken* cancel = nullptr);
+
+}  // namespace truvex
