@@ -84,3 +84,26 @@ void BM_EightRowsOfThirtyVariables(benchmark::State& state) {
 BENCHMARK(BM_EightRowsOfThirtyVariables)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The same rows through literal string rewriting, one assignment at a time, for the ratio.
+#include "tests/engine/oracle.h"
+
+namespace {
+
+void BM_RewritingRowsOfThirtyVariableTautology(benchmark::State& state) {
+  const std::string f = RandomFormula(30, 30, 7);
+  const std::string text = "(" + f + ")\xD3\xD1(" + f + ")";
+  CheckContext context = SilentContext();
+  const CheckResult checked = CheckFormula(text, context);
+  uint32_t row = 0;
+  for (auto _ : state) {
+    const std::string assignment = RowAssignment(row++, 30);
+    if (truvex::testing::OracleEvaluate(checked.upperText, checked.variables, 30, assignment) !=
+        '1')
+      state.SkipWithError("not a tautology");
+  }
+  state.counters["rows/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RewritingRowsOfThirtyVariableTautology);
+
+}  // namespace

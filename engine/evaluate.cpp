@@ -10,8 +10,9 @@ namespace truvex {
 namespace {
 
 // 256 bits: four words, 256 consecutive rows. GCC lowers the operators to the widest
-// registers the build allows.
-typedef uint64_t Lane __attribute__((vector_size(32)));
+// registers the build allows. Declared with word alignment: the allocator does not promise
+// 32-byte blocks, and unaligned vector loads cost nothing extra on current processors.
+typedef uint64_t Lane __attribute__((vector_size(32), aligned(8), may_alias));
 constexpr size_t kWordsPerLane = 4;
 
 // Columns of the six lowest row bits inside one 64-row word.
@@ -130,7 +131,7 @@ class RowWalker {
   explicit RowWalker(const CompiledFormula& formula)
       : m_formula(formula),
         m_lanesPerBlock(formula.m_blockWords / kWordsPerLane),
-        m_stack(formula.m_maxDepth * m_lanesPerBlock) {}
+        m_stack(formula.m_maxDepth * m_lanesPerBlock * kWordsPerLane) {}
 
   // Evaluates `words` (at most one block) words starting at word `firstWord` into out.
   // Compiled for AVX2 too and picked at load time where the processor has it.
@@ -140,7 +141,7 @@ class RowWalker {
     const int n = m_formula.m_variableCount;
     const uint64_t firstRow = firstWord * 64;
     const uint64_t lastRow = (firstWord + lanes * kWordsPerLane) * 64 - 1;
-    Lane* top = m_stack.data();  // slot of the next push
+    Lane* top = reinterpret_cast<Lane*>(m_stack.data());  // slot of the next push
     for (const auto& instruction : m_formula.m_program) {
       switch (instruction.code) {
         case CompiledFormula::Code::Variable: {
@@ -219,7 +220,7 @@ class RowWalker {
 
   const CompiledFormula& m_formula;
   size_t m_lanesPerBlock;
-  std::vector<Lane> m_stack;
+  std::vector<uint64_t> m_stack;  // the value stack, m_lanesPerBlock lanes a slot
 };
 
 void CompiledFormula::EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words) const {
