@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file reading and writing that never leaves a half-written file behind.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace truvex {
+
+// Reads a whole file into `bytes`; on failure returns false with the system's reason.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& reason);
+
+// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
+// `path`. On failure returns false with the system's reason; `path` is then as it was.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string& reason);
+
+}  // namespace truvex

@@ -1,0 +1,72 @@
+#pragma once
+// Task files: ordinary task sets (".tvf") and control-task files (".tvt"), the latter
+// protected by a password when ControlSettings has one.
+//
+// Text is code page 1251, every line ends with CR LF. Opening reads the whole file into a new
+// table and replaces the current one only when all of it was read; saving writes a temporary
+// file and renames it, so a failed save leaves the old file and the changed state as they were.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "tasks/task_table.h"
+#include "tasks/translate.h"
+
+namespace truvex {
+
+// Messages (Ukrainian source texts, translated by the caller).
+inline constexpr std::string_view kFormatOrPasswordMessage = "Неправильний формат файла або пароль";
+inline constexpr std::string_view kNoDataMessage =
+    "Немає рації створювати файл,\r\nбо немає даних!";
+inline constexpr std::string_view kWriteFailedMessage = "Не вдалося записати файл";
+
+// What the marks of a control-task file say after reading: "+(n)" to edit, "(n)" to run.
+enum class ReadPurpose { Edit, Test };
+
+// Asks for the password of a protected file; returns it as code-page-1251 bytes.
+using PasswordPrompt = std::function<std::string()>;
+
+struct ReadOptions {
+  ReadPurpose purpose = ReadPurpose::Edit;
+  PasswordPrompt password;             // asked only for a protected file; empty refuses it
+  Translate translate = Untranslated;  // kind words of the descriptions
+};
+
+// The outcome of a file operation: ok, or the message to show and a detail for logs.
+struct FileResult {
+  bool ok = true;
+  std::string message;  // Ukrainian source text (UTF-8); empty when ok
+  std::string detail;   // what went wrong, for diagnostics (not translated)
+
+  explicit operator bool() const { return ok; }
+};
+
+// The plain text of a table in the format of its kind (a control-task file unprotected).
+// The table must pass FindUnwritableRow.
+std::string FormatTaskFile(const TaskTable& table);
+
+// The file bytes as saved: a control-task file with a password is sealed.
+std::string EncodeTaskFile(const TaskTable& table);
+
+// The first data row that cannot be written so that it reads back (no task, a line break
+// inside a data line, a line count that does not fit its description, an unnumbered mark in
+// a control-task file); -1 when every row can.
+int FindUnwritableRow(const TaskTable& table);
+
+// Reads file bytes into `table`. On success the table holds the rows, the file kind and, for
+// a control-task file, its ControlSettings (with the password the file opened with); an
+// ordinary task set keeps the table's ControlSettings. The changed state is clear. On
+// failure `table` is untouched and the result carries kFormatOrPasswordMessage.
+FileResult ParseTaskFile(std::string_view bytes, const ReadOptions& options, TaskTable& table);
+
+// Opens a task file: ParseTaskFile on its bytes; an unreadable file is a format error too.
+FileResult OpenTaskFile(const std::filesystem::path& path, const ReadOptions& options,
+                        TaskTable& table);
+
+// Saves a table: refuses an empty table (kNoDataMessage) and unwritable rows, writes
+// atomically, and clears the changed state only when the file is on disk.
+FileResult SaveTaskFile(const std::filesystem::path& path, TaskTable& table);
+
+}  // namespace truvex

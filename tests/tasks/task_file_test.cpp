@@ -1,0 +1,257 @@
+#include "tasks/task_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "task_test_support.h"
+#include "tasks/protection.h"
+
+namespace truvex {
+namespace {
+
+using testing::FixturePath;
+using testing::ReadBytes;
+using testing::TemporaryHome;
+using testing::WriteBytes;
+
+TaskTable Parse(std::string_view bytes, ReadPurpose purpose = ReadPurpose::Edit) {
+  TaskTable table;
+  ReadOptions options;
+  options.purpose = purpose;
+  const FileResult result = ParseTaskFile(bytes, options, table);
+  EXPECT_TRUE(result.ok) << result.detail;
+  return table;
+}
+
+// A table with one of everything, different from both fixtures.
+TaskTable CurrentTable() {
+  TaskTable table;
+  table.SwitchFileKind(FileKind::Control, KindSwitchOrigin::FileRead);
+  table.SetTaskMark(table.AppendRow(DescribeData(DataFamily::Formula, {"Q"})), 2);
+  table.Control().anyTaskTime = 33;
+  table.SetChanged(true);
+  return table;
+}
+
+TEST(TaskFileTest, OrdinaryFixtureReadsAndWritesBackByteForByte) {
+  const std::string bytes = ReadBytes(FixturePath("ordinary.tvf"));
+  ASSERT_FALSE(bytes.empty());
+  TaskTable table = CurrentTable();
+  const ControlSettings kept = table.Control();
+  ReadOptions options;
+  ASSERT_TRUE(ParseTaskFile(bytes, options, table));
+  EXPECT_EQ(table.Kind(), FileKind::Ordinary);
+  EXPECT_FALSE(table.IsChanged());
+  EXPECT_EQ(table.Control(), kept);  // an ordinary file carries no settings
+  ASSERT_EQ(table.DataRowCount(), 6);
+  EXPECT_EQ(table.Row(0).description,
+            "A\xD2"
+            "B");
+  EXPECT_EQ(table.Row(0).dataText, "");
+  EXPECT_TRUE(table.Mark(0, 1) && table.Mark(0, 9) && !table.Mark(0, 2));
+  EXPECT_EQ(table.Row(1).picture, "2FORMULE");
+  EXPECT_EQ(table.Row(1).dataText,
+            "A\xD4"
+            "B\r\n\xD1"
+            "A\xD3"
+            "B");
+  EXPECT_EQ(table.Row(2).picture, "TABLE");
+  EXPECT_EQ(table.Row(2).dataText, "A|B|F|\r\n0111");
+  EXPECT_EQ(table.Row(3).picture, "2MOREFORMULE");
+  EXPECT_EQ(AcceptedTasks(table.Row(4).description)[8], true);  // "=" makes it equations
+  EXPECT_EQ(table.Row(5).DataKind(), kOneEquationKind);
+  EXPECT_EQ(FormatTaskFile(table), bytes);
+}
+
+TEST(TaskFileTest, ControlFixtureReadsAndWritesBackByteForByte) {
+  const std::string bytes = ReadBytes(FixturePath("control.tvt"));
+  TaskTable table = Parse(bytes);
+  EXPECT_EQ(table.Kind(), FileKind::Control);
+  const ControlSettings& control = table.Control();
+  EXPECT_EQ(control.tipTime, TimeMode::OwnLimits);
+  EXPECT_EQ(control.anyTaskTime, 7);
+  EXPECT_EQ(control.balls, kOwnPoints);
+  EXPECT_EQ(control.five, 90);
+  EXPECT_EQ(control.order, kChosenOrder);
+  EXPECT_FALSE(control.correctnessShow);
+  EXPECT_EQ(control.correctAnswerShowG, kShowPerTask);
+  EXPECT_TRUE(control.processSave);
+  EXPECT_TRUE(control.password.empty());
+  // Two tasks of one formula make one row.
+  ASSERT_EQ(table.DataRowCount(), 2);
+  EXPECT_EQ(table.Mark(0, 1)->Text(), "\xD6+(2)");
+  EXPECT_EQ(table.Mark(0, 9)->Text(), "\xD6+(3)");
+  EXPECT_EQ(table.Settings(0, 9), (TaskSettings{3, 10, 2, false}));
+  EXPECT_EQ(table.Settings(1, 5), (TaskSettings{1, 0, 6, true}));
+  EXPECT_EQ(FormatTaskFile(table), bytes);
+  EXPECT_EQ(Parse(bytes, ReadPurpose::Test).Mark(0, 9)->Text(), "\xD6(3)");
+}
+
+TEST(TaskFileTest, SettingsLinesAreReadByPositionAndFirstCharacter) {
+  std::string bytes = ReadBytes(FixturePath("control.tvt"));
+  const auto replace = [&](std::string_view from, std::string_view to) {
+    bytes.replace(bytes.find(from), from.size(), to);
+  };
+  replace("TimeShow=1", "Whatever=10");          // the key is not checked; "1" then anything
+  replace("BallsToMarks=1", "BallsToMarks=01");  // the first character decides
+  replace("Order=2", "Order=2x");                // one digit
+  replace("Five=90", "Five==90");                // the value starts after the first "="
+  TaskTable table;
+  EXPECT_FALSE(ParseTaskFile(bytes, {}, table));
+  replace("Five==90", "Five=90");
+  ASSERT_TRUE(ParseTaskFile(bytes, {}, table));
+  EXPECT_TRUE(table.Control().timeShow);
+  EXPECT_FALSE(table.Control().ballsToMarks);
+  EXPECT_EQ(table.Control().order, 2);
+}
+
+TEST(TaskFileTest, EveryFormatErrorLeavesTheCurrentTableAsItWas) {
+  const std::string ordinary = ReadBytes(FixturePath("ordinary.tvf"));
+  const std::string control = ReadBytes(FixturePath("control.tvt"));
+  const auto with = [](std::string text, std::string_view from, std::string_view to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"data kind not a number", with(ordinary, "1\r\nA", "x\r\nA")},
+      {"unknown data kind", with(ordinary, "-1\r\n", "-3\r\n")},
+      {"task kind out of range", with(ordinary, "9\r\n@", "11\r\n@")},
+      {"task kind zero", with(ordinary, "9\r\n@", "0\r\n@")},
+      {"record without task", with(ordinary, "4\r\n@", "@")},
+      {"end inside a record", ordinary.substr(0, ordinary.size() - 3)},
+      {"end inside the data", ordinary.substr(0, ordinary.find("0111"))},
+      {"empty formula", with(ordinary,
+                             "1\r\nA\xD2"
+                             "B\r\n",
+                             "1\r\n\r\n")},
+      {"unknown TipTime code", with(control, "TipTime=-1", "TipTime=3")},
+      {"number with blank", with(control, "AnyTaskTime=7", "AnyTaskTime=7 ")},
+      {"digit missing", with(control, "Tip=0", "Tip=")},
+      {"settings cut short", control.substr(0, control.find("Order="))},
+      {"task number not a number", with(control, "NumberOfTask=3", "NumberOfTask=three")},
+      {"end inside a task", control.substr(0, control.rfind("NumberOfBalls"))},
+      {"huge number", with(control, "TimeOfTask=10", "TimeOfTask=99999999999")},
+  };
+  for (const auto& [name, bytes] : cases) {
+    TaskTable table = CurrentTable();
+    const TaskTable before = table;
+    const FileResult result = ParseTaskFile(bytes, {}, table);
+    EXPECT_FALSE(result.ok) << name;
+    EXPECT_EQ(result.message, kFormatOrPasswordMessage) << name;
+    EXPECT_EQ(table, before) << name;
+  }
+}
+
+TEST(TaskFileTest, OpenReplacesOnlyOnSuccess) {
+  TemporaryHome home;
+  TaskTable table = CurrentTable();
+  const TaskTable before = table;
+  EXPECT_FALSE(OpenTaskFile(home.Path() / "missing.tvf", {}, table));
+  EXPECT_FALSE(OpenTaskFile(home.Path(), {}, table));  // a folder: an input error
+  EXPECT_EQ(table, before);
+  ASSERT_TRUE(OpenTaskFile(FixturePath("control.tvt"), {}, table));
+  EXPECT_EQ(table.DataRowCount(), 2);
+  // An empty file is an empty ordinary task set.
+  WriteBytes(home.Path() / "empty.tvf", "");
+  ASSERT_TRUE(OpenTaskFile(home.Path() / "empty.tvf", {}, table));
+  EXPECT_EQ(table.DataRowCount(), 0);
+}
+
+TEST(TaskFileTest, SaveWritesAtomicallyAndClearsTheChangedStateOnlyOnSuccess) {
+  TemporaryHome home;
+  TaskTable table = Parse(ReadBytes(FixturePath("control.tvt")));
+  table.SetChanged(true);
+  const auto path = home.Path() / "Logic.tvt";
+  ASSERT_TRUE(SaveTaskFile(path, table));
+  EXPECT_FALSE(table.IsChanged());
+  EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath("control.tvt")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Path()), {}), 1);
+
+  // A folder that cannot be written: the error is reported, the file and the state stay.
+  table.Control().anyTaskTime = 9;
+  table.SetChanged(true);
+  ::chmod(home.Path().c_str(), 0500);
+  const bool writable = ::access(home.Path().c_str(), W_OK) == 0;  // root ignores the mode
+  if (!writable) {
+    const FileResult failed = SaveTaskFile(path, table);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.message, kWriteFailedMessage);
+    EXPECT_TRUE(table.IsChanged());
+    EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath("control.tvt")));
+  }
+  ::chmod(home.Path().c_str(), 0700);
+  // A target that cannot be replaced (a non-empty folder of that name) fails for every user.
+  std::filesystem::create_directories(home.Path() / "taken.tvt" / "inside");
+  const FileResult blocked = SaveTaskFile(home.Path() / "taken.tvt", table);
+  EXPECT_FALSE(blocked.ok);
+  EXPECT_TRUE(table.IsChanged());
+  EXPECT_FALSE(SaveTaskFile(home.Path() / "missing-folder" / "x.tvt", table));
+  EXPECT_FALSE(SaveTaskFile("/proc/truvex-unwritable.tvt", table));  // unwritable even for root
+  EXPECT_TRUE(table.IsChanged());
+  // No temporary file is left behind.
+  for (const auto& entry : std::filesystem::directory_iterator(home.Path())) {
+    EXPECT_EQ(entry.path().extension() == ".tmp", false) << entry.path();
+  }
+}
+
+TEST(TaskFileTest, SaveRefusesWhatCouldNotBeReadBack) {
+  TemporaryHome home;
+  TaskTable empty;
+  empty.SetChanged(true);
+  EXPECT_EQ(SaveTaskFile(home.Path() / "a.tvf", empty).message, kNoDataMessage);
+
+  TaskTable table;
+  table.AppendRow(DescribeData(DataFamily::Formula, {"A"}));  // a row without task
+  EXPECT_EQ(FindUnwritableRow(table), 0);
+  table.SetTaskMark(0, 1);
+  EXPECT_EQ(FindUnwritableRow(table), -1);
+  table.AppendRow(DescribeData(DataFamily::Formulas, {"A", "B\nC"}));
+  table.SetTaskMark(1, 6);
+  EXPECT_EQ(FindUnwritableRow(table), 1);
+  EXPECT_FALSE(SaveTaskFile(home.Path() / "a.tvf", table));
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / "a.tvf"));
+}
+
+TEST(TaskFileTest, ProtectedFileOpensOnlyWithItsPassword) {
+  TemporaryHome home;
+  TaskTable table = Parse(ReadBytes(FixturePath("control.tvt")));
+  const std::string password = "p=\xEF\xE0\xF0\xEE\xEB\xFC";  // with "=" and Cyrillic bytes
+  table.Control().password = password;
+  const auto path = home.Path() / "secret.tvt";
+  ASSERT_TRUE(SaveTaskFile(path, table));
+  const std::string bytes = ReadBytes(path);
+  EXPECT_TRUE(bytes.starts_with(std::string(kSealedSignature) + "\r\n"));
+  EXPECT_EQ(bytes.find(password), std::string::npos);
+  EXPECT_EQ(bytes.find("%GT"), std::string::npos);
+  EXPECT_EQ(bytes.find("NumberOfTask"), std::string::npos);
+
+  for (const std::string& wrong : {std::string("p="), password + "x", std::string("")}) {
+    TaskTable current = CurrentTable();
+    const TaskTable before = current;
+    ReadOptions options;
+    options.password = [&] { return wrong; };
+    const FileResult result = OpenTaskFile(path, options, current);
+    EXPECT_EQ(result.message, kFormatOrPasswordMessage);
+    EXPECT_EQ(current, before);
+  }
+  TaskTable current = CurrentTable();
+  EXPECT_FALSE(OpenTaskFile(path, {}, current));  // no prompt: refused
+  ReadOptions options;
+  int asked = 0;
+  options.password = [&] { return ++asked, password; };
+  ASSERT_TRUE(OpenTaskFile(path, options, current));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(current, table);  // the password comes back from the prompt
+  // Nothing but the sealed file itself was written.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Path()), {}), 1);
+}
+
+TEST(TaskFileTest, OrdinaryFilesAreNeverProtected) {
+  TaskTable table = Parse(ReadBytes(FixturePath("ordinary.tvf")));
+  table.Control().password = "secret";
+  EXPECT_EQ(EncodeTaskFile(table), ReadBytes(FixturePath("ordinary.tvf")));
+}
+
+}  // namespace
+}  // namespace truvex
