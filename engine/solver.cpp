@@ -37,13 +37,11 @@ uint64_t SolutionSet::ChunkWords() const {
 void SolutionSet::StoreChunk(uint64_t firstWord, std::span<const uint64_t> words) {
   Chunk& chunk = m_chunks[firstWord / ChunkWords()];
   const uint64_t chunkRows = std::min<uint64_t>(RowCount(), ChunkWords() * 64);
-  if (chunk.state == ChunkState::Full) m_count -= chunkRows;
-  if (chunk.state == ChunkState::Mixed)
-    for (uint64_t w = 0; w < ChunkWords(); ++w) m_count -= std::popcount(chunk.words[w]);
   const uint64_t validMask = ValidRowMask(RowCount());
   uint64_t ones = 0;
   for (uint64_t word : words) ones += std::popcount(word & validMask);
-  m_count += ones;
+  m_count = m_count - chunk.count + ones;
+  chunk.count = ones;
   chunk.words.reset();
   if (ones == 0) {
     chunk.state = ChunkState::Empty;
@@ -89,6 +87,30 @@ uint64_t SolutionSet::NextAtOrAfter(uint64_t row) const {
     row = chunkEnd;
   }
   return rowCount;
+}
+
+uint64_t SolutionSet::NthSolution(uint64_t index) const {
+  const uint64_t chunkWords = ChunkWords();
+  for (size_t c = 0; c < m_chunks.size(); ++c) {
+    const Chunk& chunk = m_chunks[c];
+    if (index >= chunk.count) {
+      index -= chunk.count;
+      continue;
+    }
+    const uint64_t firstRow = c * chunkWords * 64;
+    if (chunk.state == ChunkState::Full) return firstRow + index;
+    for (uint64_t w = 0; w < chunkWords; ++w) {
+      uint64_t bits = chunk.words[w];
+      const uint64_t ones = std::popcount(bits);
+      if (index >= ones) {
+        index -= ones;
+        continue;
+      }
+      for (; index > 0; --index) bits &= bits - 1;  // drop the lower solutions of the word
+      return firstRow + w * 64 + std::countr_zero(bits);
+    }
+  }
+  return RowCount();
 }
 
 uint64_t SolutionSet::StoredBytes() const {

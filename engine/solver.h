@@ -45,6 +45,9 @@ class SolutionSet {
   bool Contains(uint64_t row) const;
   // The first solution at or after `row`, or RowCount() when there is none.
   uint64_t NextAtOrAfter(uint64_t row) const;
+  // The row of the solution with the given zero-based index (index < Count()), for views that
+  // show any stretch of solutions; costs a pass over the chunk counts and one chunk's words.
+  uint64_t NthSolution(uint64_t index) const;
 
   // Solutions in ascending row order.
   class Iterator {
@@ -88,6 +91,7 @@ class SolutionSet {
   enum class ChunkState : uint8_t { Empty, Full, Mixed };
   struct Chunk {
     ChunkState state = ChunkState::Empty;
+    uint64_t count = 0;  // solutions in the chunk
     std::unique_ptr<uint64_t[]> words;
   };
   uint64_t WordAt(uint64_t word) const;

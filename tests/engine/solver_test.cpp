@@ -246,6 +246,12 @@ TEST(SolutionSet, ChunksAcrossLargeSystems) {
     ++seen;
   }
   EXPECT_EQ(seen, low.solutions.Count());
+  // Random access agrees with the walk, across chunk borders.
+  std::vector<uint64_t> rows(low.solutions.begin(), low.solutions.end());
+  for (uint64_t index : {uint64_t{0}, uint64_t{1}, uint64_t{32767}, uint64_t{32768},
+                         uint64_t{40000}, rows.size() - 1})
+    EXPECT_EQ(low.solutions.NthSolution(index), rows[index]) << index;
+  EXPECT_EQ(top.solutions.NthSolution((1u << 16) + 5), (3u << 16) + 5);
   EXPECT_TRUE(low.solutions.Contains((1u << 17) + 3));
   EXPECT_FALSE(low.solutions.Contains((1u << 17) + 1));
   EXPECT_FALSE(low.solutions.Contains(3));
