@@ -255,7 +255,8 @@ SolveResult SolveSystem(std::span<const std::string> lines, CheckContext& contex
   std::vector<std::pair<CompiledFormula, CompiledFormula>> equations;
   for (int line : result.equationOrder) {
     const auto& equation = checked[static_cast<size_t>(line)];
-    if (!equation) continue;
+    // Empty lines, and identities such as F=F, keep every row.
+    if (!equation || equation->left == equation->right) continue;
     equations.emplace_back(CompiledFormula(equation->left, result.variables),
                            CompiledFormula(equation->right, result.variables));
   }

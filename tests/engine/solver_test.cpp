@@ -54,6 +54,7 @@ TEST(SolveSystem, OutcomesAndTables) {
       {{Cp("AШB=1"), Cp("AТB=0")}, SolveOutcome::Solutions, {"A 0 1", "B 1 0"}},
       {{Cp("AТСA=1")}, SolveOutcome::NoSolutions, {"A " + noSolutions}},
       {{"1=1", "0=0", "A=A"}, SolveOutcome::Solutions, {"A 0 1"}},
+      {{Cp("AТB=AТB"), "A=1"}, SolveOutcome::Solutions, {"A 1 1", "B 0 1"}},
       {{"1=1", "0=1"}, SolveOutcome::NoSolutions, {" " + noSolutions}},
       {{Cp("X+=X2"), "Y=X2"}, SolveOutcome::Solutions, {"Y 0 1", "X+ 0 1", "X2 0 1"}},
   };
