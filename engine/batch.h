@@ -1,0 +1,74 @@
+#pragma once
+// The batch mode: answers one request file with an answer file beside it, without a window.
+//
+// Request (code page 1251, lines ended by CR LF, LF or CR): a data code, the data lines, a task
+// code. Answer ("<request without extension>.tvr", code page 1251, CR LF): the data code and the
+// task code exactly as read, then the answer of that combination.
+//
+// Contract for the start-up code (app/main.cpp):
+//   if (HasBatchSwitch(parameters)) return RunBatchMode(parameters, options);
+// where `parameters` are the command-line parameters without the program name. Nothing waits
+// for a user; every message goes through the reporters in `options`.
+//
+// Settled here where the request format leaves it open:
+// - A code is a whole number when, after dropping surrounding spaces and tabs, it is an optional
+//   sign and decimal digits within the 32-bit range. Otherwise the job reports it, stops and
+//   leaves the lines echoed so far (the offending code line included); status kBatchMalformed.
+// - A request that ends before its task code likewise stops with the lines echoed so far and
+//   status kBatchMalformed. Lines after the task code are ignored.
+// - A data code outside 1, 2, N > 2, -5 and -1 is echoed alone: no data and no task code are
+//   read for it.
+// - The header line of a table (data code -1) is taken as written: it is not a formula.
+//   Its pieces are the texts before each "|"; the last piece names the function and the others
+//   are the variables (a header without any "|" gives an unnamed function without variables).
+//   Rows past the end of the value line, and value characters other than "0" and "1", are
+//   taken by neither form. A function without variables has the constant form "0" or "1".
+// - The whole request is read before the answer file is created, so a request that carries the
+//   extension ".tvr" itself is answered correctly (and then replaced by its answer).
+// - Formula errors are reported and the job goes on: the answer holds the echo lines only and
+//   the status is kBatchOk.
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/solver.h"
+
+namespace truvex {
+
+// Exit statuses of the batch mode.
+enum BatchStatus : int {
+  kBatchOk = 0,
+  kBatchMissingParameter = 1,  // "/WEB" without a request file parameter
+  kBatchMissingRequest = 2,    // the request file does not exist
+  kBatchMalformed = 3,         // a code is not a whole number, or the request ends early
+  kBatchFileError = 4,         // the request cannot be read or the answer cannot be written
+};
+
+struct BatchOptions {
+  // Formula errors (numbered); empty: "Помилка N: <symbol><sentence>" on standard error.
+  ErrorReporter reportError;
+  // Other problems, as translated UTF-8 sentences; empty: the sentence on standard error.
+  std::function<void(const std::string& message)> reportMessage;
+  // Translates the verdicts and messages (UTF-8 source texts; messages come as templates with
+  // %1, %2 placeholders); empty: the Ukrainian source texts. The answer file holds the verdicts
+  // in code page 1251.
+  TranslateHook translate;
+};
+
+// Whether "/WEB" (any letter case) is one of the parameters.
+bool HasBatchSwitch(std::span<const std::string> parameters);
+
+// Runs the batch mode on the command-line parameters (without the program name): the request
+// file is the last parameter. Reports a missing parameter or a missing request file.
+int RunBatchMode(std::span<const std::string> parameters, const BatchOptions& options = {});
+
+// Answers one request file; returns a BatchStatus.
+int RunBatchJob(const std::string& requestPath, const BatchOptions& options = {});
+
+// The request's path with its extension (the part from the last "." of the file name)
+// replaced by ".tvr", or ".tvr" appended when it has none.
+std::string AnswerPath(const std::string& requestPath);
+
+}  // namespace truvex
