@@ -7,8 +7,10 @@
 //
 // Contract for the start-up code (app/main.cpp):
 //   if (HasBatchSwitch(parameters)) return RunBatchMode(parameters, options);
-// where `parameters` are the command-line parameters without the program name. Nothing waits
-// for a user; every message goes through the reporters in `options`.
+// where `parameters` are the command-line parameters without the program name, called before
+// any QApplication exists, so that no display is needed; its result is the exit status. Nothing
+// waits for a user; every message goes through the reporters in `options`. Leave `translate`
+// empty: the answers are written in Ukrainian, the interface language is not chosen yet.
 //
 // Settled here where the request format leaves it open:
 // - A code is a whole number when, after dropping surrounding spaces and tabs, it is an optional

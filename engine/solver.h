@@ -161,8 +161,9 @@ uint64_t SolutionTableCells(const SolveResult& result);
 
 // The solution table: column j holds the j-th variable's name, then its value in every solution
 // in ascending row order; no solutions give the names with column 0's second cell "Немає
-// розв'язків"; a system without variables one column {"", verdict}. Nothing when the run did
-// not complete or the table would hold more than `maxCells` cells.
+// розв'язків"; a system without variables one column {"", verdict}. Names are formula bytes
+// (code page 1251), the verdict cell is what `translate` returns (UTF-8 without a hook).
+// Nothing when the run did not complete or the table would hold more than `maxCells` cells.
 std::optional<TMyArrayOfString2> SolutionTable(const SolveResult& result,
                                                const TranslateHook& translate = {},
                                                uint64_t maxCells = 1u << 20);
