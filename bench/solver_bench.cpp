@@ -103,6 +103,20 @@ void BM_SolveThirtyVariablesAllSolutions(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveThirtyVariablesAllSolutions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Half of the 2^30 assignments, spread over every chunk of the set: C2=D2 on the two least
+// significant variables, and an identity that names the other 28.
+void BM_SolveThirtyVariablesHalfSolutions(benchmark::State& state) {
+  std::string names;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) names += std::string(1, letter) + "\xD3";
+  names +=
+      "A2\xD3"
+      "B2\xD3"
+      "C2\xD3"
+      "D2";
+  Solve(state, "thirty_variables_half_solutions", {"C2=D2", names + "=" + names});
+}
+BENCHMARK(BM_SolveThirtyVariablesHalfSolutions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // 20 equations over 24 variables: 19 whose sides name 8 of them, and one that names all.
 void BM_SolveTwentyEquationsOf24Variables(benchmark::State& state) {
   Solve(state, "twenty_equations_24_variables", RandomSystem(19, 24, 8, 3));
