@@ -91,8 +91,7 @@ TaskRow ReadData(LineReader& reader, const Translate& translate) {
   const int dataKind = ParseNumber(reader.Next("a data kind"), "a data kind");
   const int lineCount = DataLineCount(dataKind);
   if (lineCount == 0) throw FormatError{"unknown data kind " + std::to_string(dataKind)};
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(lineCount));
+  std::vector<std::string> lines;  // not reserved: a damaged count may be huge
   for (int i = 0; i < lineCount; ++i) lines.emplace_back(reader.Next("a data line"));
   DataFamily family = DataFamily::Formula;
   if (dataKind == kTruthTableKind) {

@@ -131,6 +131,7 @@ TEST(TaskFileTest, EveryFormatErrorLeavesTheCurrentTableAsItWas) {
       {"settings cut short", control.substr(0, control.find("Order="))},
       {"task number not a number", with(control, "NumberOfTask=3", "NumberOfTask=three")},
       {"end inside a task", control.substr(0, control.rfind("NumberOfBalls"))},
+      {"huge data count", with(ordinary, "3\r\nA\r\n", "2000000000\r\nA\r\n")},
       {"huge number", with(control, "TimeOfTask=10", "TimeOfTask=99999999999")},
   };
   for (const auto& [name, bytes] : cases) {
