@@ -192,15 +192,21 @@ Verdict JudgeTablePerfectForm(const TaskPresentation& task, std::string_view ans
   const int n = checked.variables.count;
   if (static_cast<int>(names.size()) != n) return Wrong(Explanation::WrongVariables);
   std::vector<int> shift(names.size());
-  for (size_t column = 0; column < names.size(); ++column)
+  bool canonicalColumns = true;
+  for (size_t column = 0; column < names.size(); ++column) {
     shift[column] = n - 1 - checked.variables.IndexOf(names[column]);
+    canonicalColumns = canonicalColumns && shift[column] == n - 1 - static_cast<int>(column);
+  }
   TruthTable expected = TruthTable::Zero(n);
   for (uint64_t row = 0; row < expected.RowCount(); ++row) {
     const char value = row < task.functionValues.size() ? task.functionValues[row] : '\0';
     if (value != '0' && value != '1') return Wrong(Explanation::NotMatchingTable);
-    uint64_t answerRow = 0;
-    for (size_t column = 0; column < names.size(); ++column)
-      answerRow |= ((row >> (n - 1 - static_cast<int>(column))) & 1) << shift[column];
+    uint64_t answerRow = row;
+    if (!canonicalColumns) {
+      answerRow = 0;
+      for (size_t column = 0; column < names.size(); ++column)
+        answerRow |= ((row >> (n - 1 - static_cast<int>(column))) & 1) << shift[column];
+    }
     expected.Set(answerRow, value == '1');
   }
   bool agrees = true;
