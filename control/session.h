@@ -93,13 +93,14 @@ class TestSession {
   TickOutcome Tick();
 
   // --- Answers and steps
-  // Stops the clock and, in the modes with task limits, takes the task's remaining time off
-  // the total. Answering does this first, so no tick can overtake a verdict.
+  // Stops the clock. Answering does this before judging, so no tick can overtake a verdict.
   void StopClock();
-  // Judges the answer to the task shown, records the position's result and returns the
-  // verdict. Does nothing (a wrong verdict) when no unanswered task is shown.
+  // Stops the clock, judges the answer to the task shown, records the verdict and returns it.
+  // Does nothing (a wrong verdict) when no unanswered task is shown.
   Verdict Submit(const ExamineeAnswer& answer);
-  // Records a verdict reached elsewhere (same rules as Submit).
+  // Records a verdict on the task shown: the position's result becomes 1 or 0 and, in the modes
+  // with task limits, the task's remaining time is taken off the total, which so stays the sum
+  // of the limits of the tasks to come. Ignored when no unanswered task is shown.
   void Record(const Verdict& verdict);
   // Whether the task shown still waits for its answer.
   bool AwaitingAnswer() const;
