@@ -77,8 +77,8 @@ bool IsWellFormed(const AddRequest& request) {
   }
   switch (request.sender) {
     case AddSender::FormulaWindow:
-    case AddSender::MinimizationWindow:
-      return request.data.size() == 1;
+    case AddSender::MinimizationWindow:  // a formula is its own description: no "- " in it
+      return request.data.size() == 1 && request.data.front().find("- ") == std::string::npos;
     case AddSender::TableWindow:
     case AddSender::EquivalenceWindow:
       return request.data.size() == 2;

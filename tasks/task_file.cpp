@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kControlHeader = "%GT";
 constexpr std::string_view kEndOfRecord = "@";
 constexpr std::string_view kEndOfRow = "@@";
+constexpr char kEquationLetter = '\xFF';  // "я" of the equation words in both languages
 
 // A malformed file; caught at the top of the parser and turned into the format error.
 struct FormatError {
@@ -102,7 +103,11 @@ TaskRow ReadData(LineReader& reader, const Translate& translate) {
   } else if (dataKind >= 2) {
     family = DataFamily::Formulas;
   }
-  if (family == DataFamily::Formula && lines.front().empty()) throw FormatError{"empty formula"};
+  // A formula is its own description, so it must not look like a composite one.
+  if (family == DataFamily::Formula &&
+      (lines.front().empty() || lines.front().find("- ") != std::string::npos)) {
+    throw FormatError{"not a formula: \"" + lines.front() + "\""};
+  }
   const DataDescription data = DescribeData(family, lines, translate);
   TaskRow row;
   row.description = data.description;
@@ -243,6 +248,11 @@ int FindUnwritableRow(const TaskTable& table) {
       for (std::string_view line : lines) {
         if (HasLineBreak(line)) return index;
       }
+      // The reader tells equations from formulas by an "=" in the first line.
+      const bool equations = row.description.find(kEquationLetter) != std::string::npos;
+      if (dataKind >= 2 && equations != (lines.front().find('=') != std::string_view::npos)) {
+        return index;
+      }
     }
     if (control) {
       for (const auto& mark : row.marks) {
@@ -345,6 +355,38 @@ FileResult OpenTaskFile(const std::filesystem::path& path, const ReadOptions& op
   std::string reason;
   if (!ReadWholeFile(path, bytes, reason)) return FormatFailure(reason);
   return ParseTaskFile(bytes, options, table);
+}
+
+std::string DefaultTaskFileName(FileKind kind) {
+  return kind == FileKind::Control ? "Logic.tvt" : "Logic.tvf";
+}
+
+std::string SettingsGuardMessage(FileCommand command, bool globalWindowOpen, bool taskWindowOpen,
+                                 const Translate& translate) {
+  if (!globalWindowOpen && !taskWindowOpen) return {};
+  const auto tr = [&](std::string_view text) { return TranslateText(translate, text); };
+  std::string message;
+  switch (command) {
+    case FileCommand::New:
+      message = tr("Для того, щоб почати роботу з новим файлом,");
+      break;
+    case FileCommand::Open:
+      message = tr("Для того, щоб відкрити новий файл,");
+      break;
+    case FileCommand::Save:
+      message = tr("Для того, щоб записати файл,");
+      break;
+  }
+  message += "\r\n";
+  if (globalWindowOpen && taskWindowOpen) {
+    message += tr("треба закрити вікна \"Загальні настройки контролю\"") + "\r\n" +
+               tr("і \"Настройки завдання\"!");
+  } else if (globalWindowOpen) {
+    message += tr("треба закрити вікно \"Загальні настройки контролю\"!");
+  } else {
+    message += tr("треба закрити вікно \"Настройки завдання\"!");
+  }
+  return message;
 }
 
 FileResult SaveTaskFile(const std::filesystem::path& path, TaskTable& table) {

@@ -51,8 +51,9 @@ std::string FormatTaskFile(const TaskTable& table);
 std::string EncodeTaskFile(const TaskTable& table);
 
 // The first data row that cannot be written so that it reads back (no task, a line break
-// inside a data line, a line count that does not fit its description, an unnumbered mark in
-// a control-task file); -1 when every row can.
+// inside a data line, a line count that does not fit its description, formulas whose first
+// line has "=" or equations whose first line has none, an unnumbered mark in a control-task
+// file); -1 when every row can.
 int FindUnwritableRow(const TaskTable& table);
 
 // Reads file bytes into `table`. On success the table holds the rows, the file kind and, for
@@ -64,6 +65,17 @@ FileResult ParseTaskFile(std::string_view bytes, const ReadOptions& options, Tas
 // Opens a task file: ParseTaskFile on its bytes; an unreadable file is a format error too.
 FileResult OpenTaskFile(const std::filesystem::path& path, const ReadOptions& options,
                         TaskTable& table);
+
+// "Logic.tvf" or "Logic.tvt": the name of a file never saved.
+std::string DefaultTaskFileName(FileKind kind);
+
+// The file commands that need both control settings windows closed.
+enum class FileCommand { New, Open, Save };  // Save stands for Save as too
+
+// The message shown when a settings window is still open (UTF-8, translated); empty when
+// both windows are closed and the command may go on.
+std::string SettingsGuardMessage(FileCommand command, bool globalWindowOpen, bool taskWindowOpen,
+                                 const Translate& translate = Untranslated);
 
 // Saves a table: refuses an empty table (kNoDataMessage) and unwritable rows, writes
 // atomically, and clears the changed state only when the file is on disk.

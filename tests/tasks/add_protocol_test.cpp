@@ -195,6 +195,7 @@ TEST(AddProtocolTest, RequestsThatCannotMakeARowAreRefused) {
       Request(AddSender::FormulaWindow, {kF}, {}),                 // no task chosen
       Request(AddSender::ConsequenceWindow, {kF}, {7}),            // no premise
       Request(AddSender::FormulaWindow, {""}, {1}),                // no formula
+      Request(AddSender::FormulaWindow, {"A- 2 B"}, {1}),          // would read as a list
       Request(AddSender::EquivalenceWindow, {kF, "B\r\nC"}, {6}),  // a line break in the data
       Request(AddSender::TableWindow, {"A|F|"}, {4}),              // no values line
   };

@@ -125,6 +125,10 @@ TEST(TaskFileTest, EveryFormatErrorLeavesTheCurrentTableAsItWas) {
                              "1\r\nA\xD2"
                              "B\r\n",
                              "1\r\n\r\n")},
+      {"formula like a description", with(ordinary,
+                                          "A\xD2"
+                                          "B",
+                                          "A- 3 B")},
       {"unknown TipTime code", with(control, "TipTime=-1", "TipTime=3")},
       {"number with blank", with(control, "AnyTaskTime=7", "AnyTaskTime=7 ")},
       {"digit missing", with(control, "Tip=0", "Tip=")},
@@ -212,6 +216,28 @@ TEST(TaskFileTest, SaveRefusesWhatCouldNotBeReadBack) {
   EXPECT_EQ(FindUnwritableRow(table), 1);
   EXPECT_FALSE(SaveTaskFile(home.Path() / "a.tvf", table));
   EXPECT_FALSE(std::filesystem::exists(home.Path() / "a.tvf"));
+  // Formulas whose first line has "=" would read back as equations, and the reverse.
+  TaskTable kinds;
+  kinds.SetTaskMark(kinds.AppendRow(DescribeData(DataFamily::Formulas, {"A=B", "C"})), 7);
+  EXPECT_EQ(FindUnwritableRow(kinds), 0);
+  TaskTable equations;
+  equations.SetTaskMark(equations.AppendRow(DescribeData(DataFamily::Equations, {"A", "B=1"})), 8);
+  EXPECT_EQ(FindUnwritableRow(equations), 0);
+}
+
+TEST(TaskFileTest, SettingsGuardMessages) {
+  EXPECT_EQ(SettingsGuardMessage(FileCommand::Open, false, false), "");
+  EXPECT_EQ(
+      SettingsGuardMessage(FileCommand::Open, true, false),
+      "Для того, щоб відкрити новий файл,\r\nтреба закрити вікно \"Загальні настройки контролю\"!");
+  EXPECT_EQ(
+      SettingsGuardMessage(FileCommand::Save, true, true),
+      "Для того, щоб записати файл,\r\nтреба закрити вікна \"Загальні настройки контролю\"\r\n"
+      "і \"Настройки завдання\"!");
+  EXPECT_EQ(
+      SettingsGuardMessage(FileCommand::New, false, true),
+      "Для того, щоб почати роботу з новим файлом,\r\nтреба закрити вікно \"Настройки завдання\"!");
+  EXPECT_EQ(DefaultTaskFileName(FileKind::Control), "Logic.tvt");
 }
 
 TEST(TaskFileTest, ProtectedFileOpensOnlyWithItsPassword) {
