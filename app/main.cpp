@@ -1,10 +1,38 @@
+// Truvex: batch mode, or the desktop program with its main window.
 #include <QApplication>
-#include <QMainWindow>
+#include <QLockFile>
+#include <QMessageBox>
+
+#include "ui/shell/FonUnit.h"
+#include "ui/shell/SplashUnit.h"
+#include "ui/shell/startup.h"
+#include "ui/shell/window_catalog.h"
 
 int main(int argc, char** argv) {
+  QStringList parameters;
+  for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
+  truvex::SetApplicationIdentity();
+  // The batch mode answers its request file without any window (nor a screen).
+  if (truvex::HasBatchSwitch(parameters)) return truvex::RunBatchFromCommandLine(parameters);
+
   QApplication application(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Truvex");
-  window.showMaximized();
+  truvex::SetApplicationIdentity();
+  truvex::ShowSplash(777);
+
+  const std::unique_ptr<QLockFile> singleCopy = truvex::ClaimSingleCopy();
+  if (!singleCopy) {
+    QMessageBox::information(nullptr, QStringLiteral("Truvex"),
+                             QCoreApplication::translate("TFonForm",
+                                                         "Truvex вже працює на цьому "
+                                                         "комп'ютері. Друга копія "
+                                                         "програми закривається."));
+    return 0;
+  }
+
+  truvex::TFonForm mainWindow;
+  truvex::RegisterKnownWindows(mainWindow);
+  mainWindow.switchLanguage(truvex::LanguageSwitch::Remembered());
+  mainWindow.showMaximized();
+  truvex::OpenCommandLineFile(mainWindow, parameters);
   return application.exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/common/ErrorUnit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +44,7 @@ TErrorForm::TErrorForm(int number, std::optional<char> symbol, const QString& se
                        QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("ErrorForm"));
-  setWindowTitle(tr("Помилка ") + QString::number(number));
+  setWindowTitle(QCoreApplication::translate("TErrorForm", "Помилка ") + QString::number(number));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(true);

@@ -22,6 +22,7 @@ const std::vector<const char*>& EngineErrorSentences() {
       QT_TRANSLATE_NOOP("Engine", "Знак '=' не може бути останнім або першим у рівнянні"),
       QT_TRANSLATE_NOOP("Engine", "Немає жодної посилки !"),
       QT_TRANSLATE_NOOP("Engine", "Немає жодної функції !"),
+      QT_TRANSLATE_NOOP("Engine", "Файл-параметр завдання відсутній"),
   };
   return sentences;
 }

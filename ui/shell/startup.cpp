@@ -1,0 +1,89 @@
+#include "ui/shell/startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/batch.h"
+#include "ui/common/ErrorUnit.h"
+#include "ui/common/program_folder.h"
+#include "ui/common/translation.h"
+#include "ui/shell/FonUnit.h"
+
+namespace truvex {
+namespace {
+
+// Message boxes need a screen; a batch job on a server has none.
+bool HasDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QString MissingFileText(const QString& path) {
+  return QCoreApplication::translate("Engine", "Файл \"%1\" не існує").arg(path);
+}
+
+}  // namespace
+
+void SetApplicationIdentity() {
+  QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+  QCoreApplication::setOrganizationName(QStringLiteral("Truvex"));
+  QCoreApplication::setApplicationName(QStringLiteral("Truvex"));
+}
+
+bool HasBatchSwitch(const QStringList& parameters) {
+  return std::any_of(parameters.begin(), parameters.end(), [](const QString& parameter) {
+    return parameter.toUpper() == QLatin1String("/WEB");
+  });
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, QStringLiteral("Truvex"), text, QMessageBox::Ok);
+}
+
+int RunBatchFromCommandLine(const QStringList& parameters) {
+  std::vector<std::string> arguments;
+  for (const QString& parameter : parameters)
+    arguments.push_back(QFile::encodeName(parameter).toStdString());
+  BatchOptions options;
+  options.reportMessage = [](const std::string& message) {
+    std::cerr << message << '\n';
+    if (!HasDisplay()) return;
+    // The box needs a GUI application; the batch mode itself runs without one.
+    int argc = 1;
+    char name[] = "truvex";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QApplication> gui;
+    if (!qApp) gui = std::make_unique<QApplication>(argc, argv);
+    ShowErrorBox(nullptr, QString::fromStdString(message));
+  };
+  options.translate = [](std::string_view text) { return TranslateEngineText(text).toStdString(); };
+  return RunBatchMode(arguments, options);
+}
+
+std::unique_ptr<QLockFile> ClaimSingleCopy() {
+  auto lock = std::make_unique<QLockFile>(ProgramFile(QStringLiteral("Truvex.lock")));
+  // A lock left by a copy that crashed is taken over (its process no longer exists).
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return nullptr;
+  return lock;
+}
+
+void OpenCommandLineFile(TFonForm& main, const QStringList& parameters) {
+  if (parameters.size() != 1 || HasBatchSwitch(parameters)) return;
+  const QString path = parameters.front();
+  if (!QFileInfo::exists(path)) {
+    ShowErrorBox(&main, MissingFileText(path));
+    return;
+  }
+  main.openFromCommandLine(QFileInfo(path).absoluteFilePath());
+}
+
+}  // namespace truvex
