@@ -28,8 +28,11 @@ struct CommonValue {
       state = State::Mixed;
     }
   }
+  // No task was seen.
   bool IsNone() const { return state == State::None; }
+  // The tasks differ.
   bool IsMixed() const { return state == State::Mixed; }
+  // Every task has `other`.
   bool Is(const T& other) const { return state == State::Same && value == other; }
 };
 
@@ -102,6 +105,7 @@ struct ThresholdBoxes {
   // Task count boxes: Five 1..max(taskCount, 1), Four 1..998, Three 1..997.
   static ThresholdBoxes FourPoint(int five, int four, int three, int taskCount);
 
+  // The value of one box.
   int operator[](ThresholdBox box) const { return value[static_cast<size_t>(box)]; }
 };
 

@@ -1,6 +1,7 @@
 #include "tasks/task_file.h"
 
 #include <charconv>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -396,8 +397,14 @@ FileResult SaveTaskFile(const std::filesystem::path& path, TaskTable& table) {
     return FileResult{false, std::string(kWriteFailedMessage),
                       "data row " + std::to_string(unwritable + 1) + " cannot be written"};
   }
+  std::string bytes;
+  try {
+    bytes = EncodeTaskFile(table);
+  } catch (const std::exception& error) {  // no memory for the key derivation
+    return FileResult{false, std::string(kWriteFailedMessage), error.what()};
+  }
   std::string reason;
-  if (!WriteFileAtomically(path, EncodeTaskFile(table), reason)) {
+  if (!WriteFileAtomically(path, bytes, reason)) {
     return FileResult{false, std::string(kWriteFailedMessage), reason};
   }
   table.SetChanged(false);

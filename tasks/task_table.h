@@ -128,6 +128,7 @@ class TaskTable {
   bool MoveTaskNumber(int row, int kind, int number);
 
   // --- File kind
+  // Ordinary task set or control-task file.
   FileKind Kind() const { return m_kind; }
   // Switches the file kind. From the user, going to ordinary with data rows asks
   // `confirmToOrdinary` first (false keeps everything); on the way to ordinary every mark
@@ -137,12 +138,15 @@ class TaskTable {
                       const std::function<bool()>& confirmToOrdinary = {});
 
   // --- Control settings and state
+  // The settings of the test; kept by New and by opening an ordinary task set.
   const ControlSettings& Control() const { return m_control; }
   ControlSettings& Control() { return m_control; }
   // The changed state of the task file (unsaved edits).
   bool IsChanged() const { return m_changed; }
+  // Sets or clears the changed state (the shell clears it after Save and the prompt's "Ні").
   void SetChanged(bool changed) { m_changed = changed; }
 
+  // Same rows, file kind, settings and changed state.
   bool operator==(const TaskTable&) const = default;
 
  private:
