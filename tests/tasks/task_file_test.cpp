@@ -10,6 +10,7 @@
 namespace truvex {
 namespace {
 
+using testing::Fixture;
 using testing::FixturePath;
 using testing::ReadBytes;
 using testing::TemporaryHome;
@@ -35,7 +36,7 @@ TaskTable CurrentTable() {
 }
 
 TEST(TaskFileTest, OrdinaryFixtureReadsAndWritesBackByteForByte) {
-  const std::string bytes = ReadBytes(FixturePath("ordinary.tvf"));
+  const std::string bytes = Fixture("ordinary.tvf");
   ASSERT_FALSE(bytes.empty());
   TaskTable table = CurrentTable();
   const ControlSettings kept = table.Control();
@@ -65,7 +66,7 @@ TEST(TaskFileTest, OrdinaryFixtureReadsAndWritesBackByteForByte) {
 }
 
 TEST(TaskFileTest, ControlFixtureReadsAndWritesBackByteForByte) {
-  const std::string bytes = ReadBytes(FixturePath("control.tvt"));
+  const std::string bytes = Fixture("control.tvt");
   TaskTable table = Parse(bytes);
   EXPECT_EQ(table.Kind(), FileKind::Control);
   const ControlSettings& control = table.Control();
@@ -89,7 +90,7 @@ TEST(TaskFileTest, ControlFixtureReadsAndWritesBackByteForByte) {
 }
 
 TEST(TaskFileTest, SettingsLinesAreReadByPositionAndFirstCharacter) {
-  std::string bytes = ReadBytes(FixturePath("control.tvt"));
+  std::string bytes = Fixture("control.tvt");
   const auto replace = [&](std::string_view from, std::string_view to) {
     bytes.replace(bytes.find(from), from.size(), to);
   };
@@ -107,8 +108,8 @@ TEST(TaskFileTest, SettingsLinesAreReadByPositionAndFirstCharacter) {
 }
 
 TEST(TaskFileTest, EveryFormatErrorLeavesTheCurrentTableAsItWas) {
-  const std::string ordinary = ReadBytes(FixturePath("ordinary.tvf"));
-  const std::string control = ReadBytes(FixturePath("control.tvt"));
+  const std::string ordinary = Fixture("ordinary.tvf");
+  const std::string control = Fixture("control.tvt");
   const auto with = [](std::string text, std::string_view from, std::string_view to) {
     text.replace(text.find(from), from.size(), to);
     return text;
@@ -165,12 +166,12 @@ TEST(TaskFileTest, OpenReplacesOnlyOnSuccess) {
 
 TEST(TaskFileTest, SaveWritesAtomicallyAndClearsTheChangedStateOnlyOnSuccess) {
   TemporaryHome home;
-  TaskTable table = Parse(ReadBytes(FixturePath("control.tvt")));
+  TaskTable table = Parse(Fixture("control.tvt"));
   table.SetChanged(true);
   const auto path = home.Path() / "Logic.tvt";
   ASSERT_TRUE(SaveTaskFile(path, table));
   EXPECT_FALSE(table.IsChanged());
-  EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath("control.tvt")));
+  EXPECT_EQ(ReadBytes(path), Fixture("control.tvt"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Path()), {}), 1);
 
   // A folder that cannot be written: the error is reported, the file and the state stay.
@@ -183,7 +184,7 @@ TEST(TaskFileTest, SaveWritesAtomicallyAndClearsTheChangedStateOnlyOnSuccess) {
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.message, kWriteFailedMessage);
     EXPECT_TRUE(table.IsChanged());
-    EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath("control.tvt")));
+    EXPECT_EQ(ReadBytes(path), Fixture("control.tvt"));
   }
   ::chmod(home.Path().c_str(), 0700);
   // A target that cannot be replaced (a non-empty folder of that name) fails for every user.
@@ -242,7 +243,7 @@ TEST(TaskFileTest, SettingsGuardMessages) {
 
 TEST(TaskFileTest, ProtectedFileOpensOnlyWithItsPassword) {
   TemporaryHome home;
-  TaskTable table = Parse(ReadBytes(FixturePath("control.tvt")));
+  TaskTable table = Parse(Fixture("control.tvt"));
   const std::string password = "p=\xEF\xE0\xF0\xEE\xEB\xFC";  // with "=" and Cyrillic bytes
   table.Control().password = password;
   const auto path = home.Path() / "secret.tvt";
@@ -275,9 +276,9 @@ TEST(TaskFileTest, ProtectedFileOpensOnlyWithItsPassword) {
 }
 
 TEST(TaskFileTest, OrdinaryFilesAreNeverProtected) {
-  TaskTable table = Parse(ReadBytes(FixturePath("ordinary.tvf")));
+  TaskTable table = Parse(Fixture("ordinary.tvf"));
   table.Control().password = "secret";
-  EXPECT_EQ(EncodeTaskFile(table), ReadBytes(FixturePath("ordinary.tvf")));
+  EXPECT_EQ(EncodeTaskFile(table), Fixture("ordinary.tvf"));
 }
 
 }  // namespace

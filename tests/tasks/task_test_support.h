@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the task tests: fixtures, a temporary program folder, a second language.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,14 +21,26 @@ inline const std::string kOr = "\xD3";
 inline const std::string kImplies = "\xD4";
 inline const std::string kNot = "\xD1";
 
+// A fixture of tests/data/tasks: under TRUVEX_TEST_DATA when that holds it, else beside
+// this source tree.
 inline std::filesystem::path FixturePath(std::string_view name) {
   const char* root = std::getenv("TRUVEX_TEST_DATA");
-  return std::filesystem::path(root ? root : "tests/data") / "tasks" / name;
+  if (root && std::filesystem::exists(std::filesystem::path(root) / "tasks" / name)) {
+    return std::filesystem::path(root) / "tasks" / name;
+  }
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "tasks" / name;
 }
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The bytes of a fixture; a missing or empty fixture fails the test.
+inline std::string Fixture(std::string_view name) {
+  std::string bytes = ReadBytes(FixturePath(name));
+  if (bytes.empty()) ADD_FAILURE() << "missing fixture " << FixturePath(name);
+  return bytes;
 }
 
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
