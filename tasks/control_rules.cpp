@@ -107,6 +107,10 @@ bool SetAllTaskPoints(TaskTable& table, int points) {
                          [points](TaskSettings& settings) { settings.numberOfBalls = points; });
 }
 
+std::string PointsSumText(int pointsSum, const Translate& translate) {
+  return TranslateText(translate, "Загальна кількість балів -") + " " + std::to_string(pointsSum);
+}
+
 ThresholdBoxes ThresholdBoxes::MultiPoint(int five, int four, int three) {
   return ThresholdBoxes{false, {five, four, three}, {3, 2, 1}, {100, 99, 98}};
 }

@@ -89,6 +89,9 @@ inline constexpr std::string_view kAreYouSureQuestion = "Ви впевнені?"
 bool SetAllTaskTimes(TaskTable& table, int minutes);
 bool SetAllTaskPoints(TaskTable& table, int points);
 
+// The text of the points sum label: "Загальна кількість балів - n" (UTF-8).
+std::string PointsSumText(int pointsSum, const Translate& translate = Untranslated);
+
 // --- Mark thresholds
 
 enum class ThresholdBox { Five = 0, Four = 1, Three = 2 };

@@ -362,6 +362,11 @@ std::string DefaultTaskFileName(FileKind kind) {
   return kind == FileKind::Control ? "Logic.tvt" : "Logic.tvf";
 }
 
+std::string OverwriteQuestion(std::string_view target, const Translate& translate) {
+  return std::string(target) + "\r\n" + TranslateText(translate, "Файл вже існує") + "\r\n\r\n" +
+         TranslateText(translate, "Замінити його?");
+}
+
 std::string SettingsGuardMessage(FileCommand command, bool globalWindowOpen, bool taskWindowOpen,
                                  const Translate& translate) {
   if (!globalWindowOpen && !taskWindowOpen) return {};

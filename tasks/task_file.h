@@ -69,6 +69,9 @@ FileResult OpenTaskFile(const std::filesystem::path& path, const ReadOptions& op
 // "Logic.tvf" or "Logic.tvt": the name of a file never saved.
 std::string DefaultTaskFileName(FileKind kind);
 
+// The question before Save replaces an existing file (UTF-8; `target` as shown).
+std::string OverwriteQuestion(std::string_view target, const Translate& translate = Untranslated);
+
 // The file commands that need both control settings windows closed.
 enum class FileCommand { New, Open, Save };  // Save stands for Save as too
 

@@ -221,6 +221,21 @@ bool TaskTable::SwitchFileKind(FileKind kind, KindSwitchOrigin origin,
   return true;
 }
 
+CellActions CellActionsOf(const TaskTable& table, int row, int column, bool testRunning) {
+  CellActions actions;
+  const bool control = table.Kind() == FileKind::Control;
+  actions.globalSettingsEnabled = control;
+  if (row < 0 || row >= table.DataRowCount()) return actions;
+  actions.loadAllEnabled = !testRunning;
+  if (column < 1 || column > kTaskKinds) return actions;
+  const bool marked = table.Mark(row, column).has_value();
+  actions.loadOneEnabled = marked;
+  actions.taskSettingsEnabled = marked && control && !testRunning;
+  actions.addDeleteEnabled = !testRunning;
+  actions.addDeleteRemoves = marked && !testRunning;
+  return actions;
+}
+
 std::string ToOrdinaryQuestion(const Translate& translate) {
   return TranslateText(translate,
                        "Ви впевнені, що бажаете створювати звичайний файл набору завдань?") +

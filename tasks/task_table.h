@@ -160,6 +160,20 @@ class TaskTable {
   bool m_changed = false;
 };
 
+// What the task table window's buttons and the two settings menu items offer for the
+// current cell (column 0 is the description, 1..10 the task columns).
+struct CellActions {
+  bool addDeleteEnabled = false;       // AddDeleteButton and the pop-up item
+  bool addDeleteRemoves = false;       // "Вилучити" on a marked cell, else "Додати"
+  bool loadOneEnabled = false;         // OneBtn: the cell holds a task
+  bool loadAllEnabled = false;         // AllBtn: a data row and no test running
+  bool taskSettingsEnabled = false;    // DetalButton and "Настройки завдання"
+  bool globalSettingsEnabled = false;  // GlobalButton and "Загальні настройки"
+};
+
+// The actions for the cell (row, column); rows outside the data rows are the empty last row.
+CellActions CellActionsOf(const TaskTable& table, int row, int column, bool testRunning);
+
 // The question asked before a control-task file with data becomes an ordinary one (UTF-8).
 std::string ToOrdinaryQuestion(const Translate& translate = Untranslated);
 // A caption (file name) whose last three characters become "tvf" or "tvt".

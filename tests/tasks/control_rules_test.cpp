@@ -185,6 +185,7 @@ TEST(ControlRulesTest, GlobalWindowOpensAndCommits) {
   EXPECT_EQ(window.timeAllTest, 10);
   EXPECT_EQ(window.five1Maximum, 2);
   EXPECT_EQ(window.pointsSum, 6);
+  EXPECT_EQ(PointsSumText(window.pointsSum), "Загальна кількість балів - 6");
   EXPECT_FALSE(CommitGlobalWindow(table, window));  // nothing changed: saving stays off
   EXPECT_FALSE(table.IsChanged());
 

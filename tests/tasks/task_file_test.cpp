@@ -239,6 +239,8 @@ TEST(TaskFileTest, SettingsGuardMessages) {
       SettingsGuardMessage(FileCommand::New, false, true),
       "Для того, щоб почати роботу з новим файлом,\r\nтреба закрити вікно \"Настройки завдання\"!");
   EXPECT_EQ(DefaultTaskFileName(FileKind::Control), "Logic.tvt");
+  EXPECT_EQ(OverwriteQuestion("/a/Logic.tvf"),
+            "/a/Logic.tvf\r\nФайл вже існує\r\n\r\nЗамінити його?");
 }
 
 TEST(TaskFileTest, ProtectedFileOpensOnlyWithItsPassword) {

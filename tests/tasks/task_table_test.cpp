@@ -223,5 +223,32 @@ TEST(TaskTableTest, ColumnWidths) {
   EXPECT_EQ(UsedTaskColumns(MakeTable(FileKind::Ordinary, {{1}, {9}})), used);
 }
 
+TEST(TaskTableTest, CellActionsFollowTheCellAndTheTest) {
+  const TaskTable table = MakeTable(FileKind::Control, {{1}});
+  struct Case {
+    int row;
+    int column;
+    bool testRunning;
+    std::array<bool, 6> expected;  // addDelete enabled, removes, one, all, task, global
+  };
+  const Case cases[] = {
+      {0, 1, false, {true, true, true, true, true, true}},
+      {0, 2, false, {true, false, false, true, false, true}},
+      {0, 0, false, {false, false, false, true, false, true}},
+      {1, 1, false, {false, false, false, false, false, true}},  // the empty last row
+      {0, 1, true, {false, false, true, false, false, true}},
+  };
+  for (const Case& c : cases) {
+    const CellActions a = CellActionsOf(table, c.row, c.column, c.testRunning);
+    EXPECT_EQ(
+        (std::array<bool, 6>{a.addDeleteEnabled, a.addDeleteRemoves, a.loadOneEnabled,
+                             a.loadAllEnabled, a.taskSettingsEnabled, a.globalSettingsEnabled}),
+        c.expected)
+        << c.row << "," << c.column << "," << c.testRunning;
+  }
+  EXPECT_FALSE(
+      CellActionsOf(MakeTable(FileKind::Ordinary, {{1}}), 0, 1, false).taskSettingsEnabled);
+}
+
 }  // namespace
 }  // namespace truvex
