@@ -1,0 +1,520 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "engine/evaluate.h"
+#include "tasks/add_protocol.h"
+#include "ui/common/FormulaEdit.h"
+#include "ui/common/history_list.h"
+#include "ui/common/logic_codec.h"
+#include "ui/common/task_file_link.h"
+#include "ui/workbench/InputFormUnit.h"
+#include "ui/workbench/table_window.h"
+#include "workbench_test_support.h"
+
+namespace truvex {
+namespace {
+
+using testing::MessageBoxCatcher;
+using testing::WaitUntil;
+using testing::WorkbenchFixture;
+
+// The formula window of a main window, driven by object name.
+class InputFormTest : public ::testing::Test {
+ protected:
+  TInputForm* open(bool table, bool conjunctive, bool disjunctive) {
+    TInputForm* window = m_bench.openFormulaWindow(table, conjunctive, disjunctive);
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  FormulaEdit* edit() { return find<FormulaEdit>("Edit1"); }
+  QPushButton* ok() { return find<QPushButton>("EnterButton"); }
+  QTableWidget* table() { return find<QTableWidget>("TruTable"); }
+  QScrollBar* scrollBar() { return find<QScrollBar>("TruTableScrollBar"); }
+  QTextEdit* box(const char* name) { return find<QTextEdit>(name); }
+  QLabel* label(const char* name) { return find<QLabel>(name); }
+  QPushButton* cancel() { return find<QPushButton>("CancelButton"); }
+  template <class T>
+  T* find(const char* name) {
+    T* found = m_bench.formulaWindow()->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  // Types a formula given as bytes, each byte as the keyboard conventions type it.
+  void typeFormula(std::string_view bytes) {
+    for (const char byte : bytes) {
+      const int rank = OperatorRank(byte);
+      if (rank >= 0)
+        QTest::keyClick(edit(), static_cast<Qt::Key>(Qt::Key_1 + rank), Qt::AltModifier);
+      else if (byte == '0' || byte == '1')
+        QTest::keyClick(edit(), byte == '0' ? Qt::Key_0 : Qt::Key_1, Qt::ControlModifier);
+      else if (byte == '*' || byte == '+')
+        QTest::keyClicks(edit(), byte == '*' ? "0" : "1");
+      else
+        QTest::keyClicks(edit(), QString(QLatin1Char(byte)).toLower());
+    }
+  }
+  void enterFormula(std::string_view bytes) {
+    edit()->clear();
+    typeFormula(bytes);
+    ASSERT_EQ(edit()->formulaText(), bytes);
+  }
+  // Presses Enter in the edit and waits until the window is idle again.
+  void pressOk() {
+    QTest::keyClick(edit(), Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([&] { return !m_bench.formulaWindow()->IsBusy(); }));
+  }
+  // The texts of one grid row.
+  std::string gridRow(int row) {
+    std::string text;
+    for (int column = 0; column < table()->columnCount(); ++column)
+      text += table()->item(row, column)->text().toStdString();
+    return text;
+  }
+  // What the grid must show for row number r of formula `compiled` with n variables.
+  static std::string expectedRow(const CompiledFormula& compiled, uint64_t row, int n) {
+    return RowAssignment(static_cast<uint32_t>(row), n) + (compiled.ValueAt(row) ? "1" : "0");
+  }
+
+  WorkbenchFixture m_bench;
+};
+
+TEST_F(InputFormTest, TypingFollowsTheFormulaFieldConventions) {
+  open(true, false, false);
+  QTest::keyClicks(edit(), "x1 0 ");  // name digits, spaces dropped, upper case
+  QTest::keyClick(edit(), Qt::Key_4, Qt::AltModifier);
+  QTest::keyClick(edit(), Qt::Key_1, Qt::AltModifier);
+  QTest::keyClick(edit(), Qt::Key_1, Qt::ControlModifier);
+  QTest::keyClick(edit(), Qt::Key_8, Qt::AltModifier);
+  QTest::keyClick(edit(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(edit()->formulaText(),
+            "X+*\xD4\xD1"
+            "1\xD8"
+            "0");
+  EXPECT_EQ(edit()->text(), QStringLiteral("X₁₀→¬1⊕0"));
+  EXPECT_EQ(label("CountVarStatusBar0")->text(), QStringLiteral("Позиція в рядку: 9"));
+}
+
+TEST_F(InputFormTest, OkOnAConjunctionWithEveryOptionShowsTableFormsAndClass) {
+  TInputForm* window = open(true, true, true);
+  find<QCheckBox>("ClassCheckBox")->setChecked(true);
+  enterFormula(
+      "A\xD2"
+      "B");
+  pressOk();
+  EXPECT_FALSE(ok()->isEnabled());
+  EXPECT_TRUE(table()->isVisible());
+  EXPECT_FALSE(scrollBar()->isVisible());
+  ASSERT_EQ(table()->rowCount(), 4);
+  ASSERT_EQ(table()->columnCount(), 3);
+  EXPECT_EQ(table()->horizontalHeaderItem(0)->text(), "A");
+  EXPECT_EQ(table()->horizontalHeaderItem(2)->text(), "F");
+  EXPECT_EQ(gridRow(0), "000");
+  EXPECT_EQ(gridRow(1), "010");
+  EXPECT_EQ(gridRow(2), "100");
+  EXPECT_EQ(gridRow(3), "111");
+  EXPECT_EQ(box("DKNFEdit")->toPlainText(), ToDisplay("F(A,B)=(A\xD3"
+                                                      "B)\xD2(A\xD3\xD1"
+                                                      "B)\xD2(\xD1"
+                                                      "A\xD3"
+                                                      "B)"));
+  EXPECT_EQ(box("DDNFEdit")->toPlainText(), ToDisplay("F(A,B)=(A\xD2"
+                                                      "B)"));
+  EXPECT_TRUE(box("DKNFEdit")->isVisible() && label("DKNFLabel")->isVisible());
+  EXPECT_EQ(label("classFLabel")->text(), QStringLiteral("Формула F є виконуваною"));
+  EXPECT_EQ(label("CountVarStatusBar1")->text(), QStringLiteral("Кількість змінних: 2"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Таблиця істинності, ДКНФ, ДДНФ"));
+  // The boxes sit under the table and the window is as tall as what it shows.
+  EXPECT_GT(box("DKNFEdit")->y(), table()->parentWidget()->y());
+  EXPECT_LE(window->height(), window->sizeHint().height() + 2);
+
+  // A second Ok changes nothing: the button is disabled.
+  QTest::keyClick(edit(), Qt::Key_Return);
+  EXPECT_FALSE(window->IsBusy());
+  // One typed character hides every result.
+  QTest::keyClicks(edit(), "c");
+  EXPECT_TRUE(ok()->isEnabled());
+  for (QWidget* result : std::initializer_list<QWidget*>{table(), box("DKNFEdit"), box("DDNFEdit"),
+                                                         label("classFLabel"), label("tablelabel")})
+    EXPECT_FALSE(result->isVisible()) << result->objectName().toStdString();
+  EXPECT_TRUE(label("CountVarStatusBar1")->text().isEmpty());
+}
+
+TEST_F(InputFormTest, FormsThatDoNotExistSaySoInASentence) {
+  open(false, true, true);
+  enterFormula(
+      "A\xD3\xD1"
+      "A");
+  pressOk();
+  EXPECT_EQ(box("DKNFEdit")->toPlainText(),
+            QStringLiteral("не існує, тому що дана формула є тотожно істинною."));
+  EXPECT_EQ(box("DDNFEdit")->toPlainText(), ToDisplay("F(A)=(\xD1"
+                                                      "A)\xD3(A)"));
+}
+
+TEST_F(InputFormTest, FourVariableTableMovesByPageAndCtrlEnd) {
+  open(true, false, false);
+  const std::string formula =
+      "A\xD4"
+      "B\xD5"
+      "C\xD8"
+      "D";
+  enterFormula(formula);
+  pressOk();
+  const CompiledFormula compiled(formula, ExtractVariables(formula).variables);
+  ASSERT_EQ(table()->rowCount(), 8);
+  EXPECT_TRUE(scrollBar()->isVisible());
+  EXPECT_EQ(scrollBar()->minimum(), 1);
+  EXPECT_EQ(scrollBar()->maximum(), 16);
+  EXPECT_EQ(scrollBar()->value(), 1);
+  table()->setFocus();
+  QTest::keyClick(table(), Qt::Key_PageDown);
+  EXPECT_EQ(scrollBar()->value(), 9);                  // P
+  EXPECT_EQ(gridRow(0), expectedRow(compiled, 8, 4));  // W = 8
+  EXPECT_EQ(table()->currentRow(), 0);                 // G = 1
+  QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(scrollBar()->value(), 16);
+  for (int row = 0; row < 8; ++row) EXPECT_EQ(gridRow(row), expectedRow(compiled, 8 + row, 4));
+  EXPECT_EQ(table()->currentRow(), 7);
+  QTest::keyClick(table(), Qt::Key_Up);
+  EXPECT_EQ(scrollBar()->value(), 15);
+  QTest::keyClick(table(), Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(scrollBar()->value(), 1);
+  EXPECT_EQ(gridRow(0), expectedRow(compiled, 0, 4));
+  // Dragging the scroll bar far down keeps the grid row and shows the rows around it.
+  scrollBar()->setValue(6);
+  EXPECT_EQ(gridRow(0), expectedRow(compiled, 5, 4));
+  // A click on a data row moves P by the difference of rows.
+  table()->setCurrentCell(3, 0);
+  EXPECT_EQ(scrollBar()->value(), 9);
+}
+
+TEST_F(InputFormTest, ThirtyVariableTableGoesAnywhereInstantly) {
+  open(true, false, false);
+  std::string formula;
+  for (int k = 0; k < 30; ++k) {
+    if (k) formula += '\xD8';
+    formula += static_cast<char>('A' + k % 26);
+    if (k >= 26) formula += static_cast<char>('2' + k - 26);
+  }
+  enterFormula(formula);
+  pressOk();
+  EXPECT_EQ(scrollBar()->maximum(), 1 << 30);
+  table()->setFocus();
+  QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
+  const CompiledFormula compiled(formula, ExtractVariables(formula).variables);
+  EXPECT_EQ(gridRow(7), expectedRow(compiled, (uint64_t{1} << 30) - 1, 30));
+  scrollBar()->setValue(123456789);
+  EXPECT_EQ(gridRow(table()->currentRow()), expectedRow(compiled, 123456788, 30));
+}
+
+TEST_F(InputFormTest, AFormulaWithoutVariablesGivesItsValueOrItsConjunctiveForm) {
+  open(true, true, false);
+  MessageBoxCatcher boxes;
+  enterFormula(
+      "1\xD4"
+      "0");
+  pressOk();
+  ASSERT_TRUE(WaitUntil([&] { return boxes.count() == 1; }));
+  EXPECT_EQ(boxes.text(), QStringLiteral("Формула не містить змінних і приймає значення  0"));
+  EXPECT_FALSE(table()->isVisible());
+  EXPECT_FALSE(box("DKNFEdit")->isVisible());  // nothing after the box, as after Cancel
+
+  m_bench.action("BuiltTruTable")->trigger();  // the table option off
+  enterFormula(
+      "1\xD4"
+      "0");
+  pressOk();
+  EXPECT_EQ(boxes.count(), 1);
+  EXPECT_EQ(box("DKNFEdit")->toPlainText(), "0");
+}
+
+TEST_F(InputFormTest, CancelDuringALongClassWalkStopsAtOnceAndShowsNothing) {
+  TInputForm* window = open(false, true, false);
+  find<QCheckBox>("ClassCheckBox")->setChecked(true);
+  // Identically true over 30 variables: the class walk must visit all 2^30 rows, and a long
+  // tail keeps it busy for a good while.
+  std::string tail;
+  for (int round = 0; round < 4; ++round) {
+    for (int k = 0; k < 30; ++k) {
+      if (!tail.empty()) tail += OperatorChars[static_cast<size_t>(1 + (k + round) % 7)];
+      tail += static_cast<char>('A' + k % 26);
+      if (k >= 26) tail += static_cast<char>('2' + k - 26);
+    }
+  }
+  const std::string formula =
+      "A\xD3\xD1"
+      "A\xD3(" +
+      tail + ")";
+  enterFormula(formula);
+  QTest::keyClick(edit(), Qt::Key_Return);
+  ASSERT_TRUE(window->IsBusy());
+  EXPECT_FALSE(edit()->isEnabled());
+  EXPECT_FALSE(find<QToolButton>("ListBoxButton")->isEnabled());
+  EXPECT_FALSE(m_bench.action("DKNFF")->isEnabled());
+  // A busy window refuses to close.
+  auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(m_bench.formulaWindow(), window);
+  ASSERT_TRUE(WaitUntil([&] { return find<QWidget>("MessagePanel")->isVisible(); }));
+  EXPECT_EQ(label("WhatLabel")->text(), QStringLiteral("(Визначається клас формули ...)"));
+
+  QTest::mouseClick(cancel(), Qt::LeftButton);
+  EXPECT_FALSE(window->IsBusy());
+  EXPECT_TRUE(edit()->isEnabled());
+  EXPECT_TRUE(ok()->isEnabled());
+  EXPECT_TRUE(m_bench.action("DKNFF")->isEnabled());
+  EXPECT_FALSE(find<QWidget>("MessagePanel")->isVisible());
+  BusyWork::WaitForAll();
+  QTest::qWait(20);
+  EXPECT_FALSE(label("classFLabel")->isVisible());
+  EXPECT_FALSE(box("DKNFEdit")->isVisible());
+}
+
+TEST_F(InputFormTest, AHugePerfectFormShowsItsLengthAndABoundedPreview) {
+  open(false, false, true);
+  std::string formula;
+  for (int k = 0; k < 20; ++k) {
+    if (k) formula += '\xD3';
+    formula += static_cast<char>('A' + k);
+  }
+  enterFormula(formula);
+  pressOk();
+  const QString text = box("DDNFEdit")->toPlainText();
+  EXPECT_LT(text.size(), static_cast<qsizetype>(TInputForm::kFormPreviewBytes) + 200);
+  EXPECT_TRUE(text.startsWith(ToDisplay("F(A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T)=(")));
+  EXPECT_TRUE(text.contains(QStringLiteral("показано перші"))) << text.right(120).toStdString();
+}
+
+TEST_F(InputFormTest, ASectionSwitchedOnLaterIsComputedAtOnceAndOffHidesIt) {
+  TInputForm* window = open(true, false, false);
+  enterFormula(
+      "A\xD3"
+      "B");
+  pressOk();
+  const int heightWithTable = window->height();
+  m_bench.action("DDNFF")->trigger();
+  ASSERT_TRUE(WaitUntil([&] { return !window->IsBusy(); }));
+  EXPECT_EQ(box("DDNFEdit")->toPlainText(), ToDisplay("F(A,B)=(\xD1"
+                                                      "A\xD2"
+                                                      "B)\xD3(A\xD2\xD1"
+                                                      "B)\xD3(A\xD2"
+                                                      "B)"));
+  EXPECT_GT(window->height(), heightWithTable);
+  m_bench.action("BuiltTruTable")->trigger();
+  EXPECT_FALSE(table()->isVisible());
+  EXPECT_TRUE(box("DDNFEdit")->isVisible());
+  EXPECT_LT(window->height(), heightWithTable);
+  m_bench.action("DDNFF")->trigger();  // the last option off closes the window
+  ASSERT_TRUE(WaitUntil([&] { return m_bench.formulaWindow() == nullptr; }));
+}
+
+TEST_F(InputFormTest, HistoryKeepsEachFormulaOnceNewestFirstAndSurvivesTheWindow) {
+  open(true, false, false);
+  for (const char* formula : {"A",
+                              "B\xD2"
+                              "C",
+                              "A"}) {
+    enterFormula(formula);
+    pressOk();
+  }
+  auto* list = find<HistoryDropDown>("ListBox1");
+  ASSERT_EQ(list->entries(), (std::vector<std::string>{"A",
+                                                       "B\xD2"
+                                                       "C"}));
+  QFile file(ProgramFile("inputForm.box"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("A\r\nB\xD2"
+                                       "C\r\n"));
+  file.close();
+
+  // The drop-down opens under the edit; choosing an entry puts it into the edit.
+  QTest::mouseClick(find<QToolButton>("ListBoxButton"), Qt::LeftButton);
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(list->height(), list->heightForRows(2));
+  EXPECT_GE(list->y(), edit()->geometry().bottom());
+  const QRect second = list->visualItemRect(list->item(1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(edit()->formulaText(),
+            "B\xD2"
+            "C");
+
+  // Closing and opening again reads the file back.
+  m_bench.action("BuiltTruTable")->trigger();
+  ASSERT_TRUE(WaitUntil([&] { return m_bench.formulaWindow() == nullptr; }));
+  open(true, false, false);
+  EXPECT_EQ(find<HistoryDropDown>("ListBox1")->entries(), (std::vector<std::string>{"A",
+                                                                                    "B\xD2"
+                                                                                    "C"}));
+}
+
+TEST_F(InputFormTest, AFailedCheckPutsTheCaretAtTheFaultAndShowsNothing) {
+  open(true, false, false);
+  QTimer closer;  // the error window is a dialog: close it when it shows
+  int errors = 0;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ++errors;
+      modal->close();
+    }
+  });
+  closer.start(5);
+  enterFormula(
+      "A\xD2\xD2"
+      "B");
+  pressOk();
+  ASSERT_TRUE(WaitUntil([&] { return errors == 1; }));
+  EXPECT_FALSE(table()->isVisible());
+  EXPECT_FALSE(ok()->isEnabled());
+  EXPECT_EQ(edit()->cursorPosition(), 2);
+  EXPECT_TRUE(find<HistoryDropDown>("ListBox1")->entries().empty());
+}
+
+// Adding twice to a task table reached through the task table window's link.
+class AddToFileTest : public InputFormTest {
+ protected:
+  void SetUp() override {
+    TaskFileLink::Install(&m_bench.main(), [this](const AddRequest& request) {
+      AddContext context;
+      context.caption = "Logic.tvf";
+      context.ask = [this](const WarnRequest& ask) {
+        m_asked.push_back(ask.mode);
+        return m_answer;
+      };
+      const AddResult result = AddToTaskTable(m_table, request, context);
+      m_outcomes.push_back(result.outcome);
+      return result;
+    });
+  }
+  void addToFile() { QTest::mouseClick(find<QToolButton>("AddToFileButton"), Qt::LeftButton); }
+
+  TaskTable m_table;
+  WarnButton m_answer = WarnButton::Cancel;
+  std::vector<WarnMode> m_asked;
+  std::vector<AddOutcome> m_outcomes;
+};
+
+TEST_F(AddToFileTest, TheSameFormulaTwiceAsksOnlyWhenTheTasksDiffer) {
+  open(true, false, false);
+  enterFormula(
+      "A\xD4"
+      "B");
+  addToFile();
+  ASSERT_EQ(m_table.DataRowCount(), 1);
+  EXPECT_EQ(m_table.Row(0).description,
+            "A\xD4"
+            "B");
+  EXPECT_TRUE(m_table.Row(0).dataText.empty());
+  EXPECT_TRUE(m_table.Mark(0, 1).has_value());
+  EXPECT_FALSE(m_table.Mark(0, 2).has_value());
+  EXPECT_EQ(find<HistoryDropDown>("ListBox1")->entries().front(),
+            "A\xD4"
+            "B");
+
+  addToFile();  // same tasks: nothing asked, nothing changed
+  EXPECT_TRUE(m_asked.empty());
+  EXPECT_EQ(m_outcomes.back(), AddOutcome::Unchanged);
+
+  m_bench.action("DKNFF")->trigger();  // the ДКНФ is now wanted too: the dialog, mode 2
+  m_answer = WarnButton::Add;
+  addToFile();
+  ASSERT_EQ(m_asked.size(), 1u);
+  EXPECT_EQ(m_asked[0], WarnMode::SomeMissing);
+  EXPECT_EQ(m_outcomes.back(), AddOutcome::Added);
+  EXPECT_EQ(m_table.DataRowCount(), 1);
+  EXPECT_TRUE(m_table.Mark(0, 2).has_value());
+}
+
+TEST_F(AddToFileTest, AFormulaThatFailsItsCheckIsNotAdded) {
+  open(true, false, false);
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  closer.start(5);
+  enterFormula("A\xD4");
+  addToFile();
+  EXPECT_EQ(m_table.DataRowCount(), 0);
+  EXPECT_TRUE(m_outcomes.empty());
+}
+
+TEST(TableWindowTest, MovementRulesKeepPEqualToWPlusG) {
+  struct Case {
+    const char* moves;  // D down, U up, N page down, P page up, E ctrl+end, H ctrl+home
+    int64_t p, w, g;
+  };
+  // A table of 16 rows (4 variables).
+  const Case cases[] = {
+      {"N", 9, 8, 1},        {"E", 16, 8, 8},  {"EP", 8, 0, 8},       {"DDDN", 12, 8, 4},
+      {"DDDDDDDD", 9, 1, 8}, {"U", 1, 0, 1},   {"EU", 15, 8, 7},      {"EH", 1, 0, 1},
+      {"NN", 16, 8, 8},      {"ENP", 8, 0, 8}, {"DDDDDDDU", 7, 0, 7},
+  };
+  for (const Case& test : cases) {
+    TableWindow window(16);
+    for (const char move : std::string_view(test.moves)) {
+      switch (move) {
+        case 'D':
+          window.Down();
+          break;
+        case 'U':
+          window.Up();
+          break;
+        case 'N':
+          window.PageDown();
+          break;
+        case 'P':
+          window.PageUp();
+          break;
+        case 'E':
+          window.End();
+          break;
+        case 'H':
+          window.Home();
+          break;
+      }
+    }
+    EXPECT_EQ(window.P(), test.p) << test.moves;
+    EXPECT_EQ(window.W(), test.w) << test.moves;
+    EXPECT_EQ(window.G(), test.g) << test.moves;
+  }
+  // Page moves far from the ends keep the grid row; the scroll bar's rules likewise.
+  TableWindow big(int64_t{1} << 30);
+  big.Down();
+  big.Down();
+  big.PageDown();
+  EXPECT_EQ(big.P(), 11);
+  EXPECT_EQ(big.W(), 8);
+  big.ScrollTo(1000);
+  EXPECT_EQ(big.W(), 997);
+  EXPECT_EQ(big.G(), 3);
+  big.ScrollTo((int64_t{1} << 30) - 2);  // near the end: the grid row follows
+  EXPECT_EQ(big.W(), (int64_t{1} << 30) - 8);
+  EXPECT_EQ(big.G(), 6);
+  big.ScrollTo(5);  // near the start
+  EXPECT_EQ(big.W(), 0);
+  EXPECT_EQ(big.G(), 5);
+  big.ScrollTo(6);  // one step is a Down
+  EXPECT_EQ(big.G(), 6);
+  big.Click(2);
+  EXPECT_EQ(big.P(), 2);
+  // Tables of 8 rows or fewer do not move.
+  TableWindow small(8);
+  small.PageDown();
+  small.End();
+  EXPECT_EQ(small.P(), 1);
+}
+
+}  // namespace
+}  // namespace truvex

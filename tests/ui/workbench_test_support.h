@@ -1,0 +1,94 @@
+#pragma once
+// The main window with the workbench windows registered, and helpers that drive them.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ui/common/busy_work.h"
+#include "ui/common/program_folder.h"
+#include "ui/shell/FonUnit.h"
+#include "ui/workbench/InputFormUnit.h"
+#include "ui/workbench/workbench_catalog.h"
+
+namespace truvex::testing {
+
+// Processes events until `done` holds or `timeoutMs` passes; returns whether it held.
+inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QTest::qWait(2);
+  }
+  return true;
+}
+
+// Answers the next message box with its default button and keeps its text.
+class MessageBoxCatcher {
+ public:
+  MessageBoxCatcher() {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        m_text = box->text();
+        ++m_count;
+        box->accept();
+      }
+    });
+    m_timer.start();
+  }
+  int count() const { return m_count; }
+  QString text() const { return m_text; }
+
+ private:
+  QTimer m_timer;
+  int m_count = 0;
+  QString m_text;
+};
+
+class WorkbenchFixture {
+ public:
+  WorkbenchFixture() {
+    QFile::remove(ProgramFile(QString::fromLatin1(TInputForm::kHistoryFile)));
+    m_main = std::make_unique<TFonForm>();
+    RegisterWorkbenchWindows(*m_main);
+    m_main->resize(1100, 760);
+    m_main->show();
+  }
+  ~WorkbenchFixture() {
+    BusyWork::WaitForAll();
+    m_main.reset();
+  }
+
+  TFonForm& main() { return *m_main; }
+  QAction* action(const char* name) { return m_main->action(QString::fromLatin1(name)); }
+
+  // Switches the formula window's options as the menu does; the window opens with the first.
+  TInputForm* openFormulaWindow(bool table, bool conjunctive, bool disjunctive) {
+    if (table) action("BuiltTruTable")->trigger();
+    if (conjunctive) action("DKNFF")->trigger();
+    if (disjunctive) action("DDNFF")->trigger();
+    QTest::qWait(5);
+    return formulaWindow();
+  }
+  TInputForm* formulaWindow() const { return m_main->findChild<TInputForm*>("InputForm"); }
+
+  template <class T>
+  T* child(const char* name) const {
+    return m_main->findChild<T*>(QString::fromLatin1(name));
+  }
+
+ private:
+  std::unique_ptr<TFonForm> m_main;
+};
+
+}  // namespace truvex::testing

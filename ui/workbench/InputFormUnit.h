@@ -1,0 +1,161 @@
+#pragma once
+// The formula window: one formula, its truth table (only the 8 shown rows are ever computed),
+// its perfect forms and its class; the history of formulas; adding the formula to the task
+// file. Long steps run off the user-interface thread while the window is busy.
+
+#include <QWidget>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/evaluate.h"
+#include "engine/perfect_form.h"
+#include "ui/workbench/table_window.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+class QTableWidget;
+class QTextEdit;
+class QToolButton;
+
+namespace truvex {
+
+class BusyWork;
+class FormulaEdit;
+class HistoryDropDown;
+class TFonForm;
+class WaitPanel;
+
+class TInputForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The history file of the formula field.
+  static constexpr const char* kHistoryFile = "inputForm.box";
+  // The most of a perfect form a form box shows; a longer form shows its length and this much.
+  static constexpr uint64_t kFormPreviewBytes = 64 * 1024;
+  // Sections by the tags of their main-window items.
+  enum Section { TableSection = 0, ConjunctiveSection = 11, DisjunctiveSection = 21 };
+
+  explicit TInputForm(TFonForm& main, QWidget* parent = nullptr);
+  ~TInputForm() override;
+
+  // Busy exactly while Cancel is enabled.
+  bool IsBusy() const;
+  // The idle state (inputs and the main window's build items enabled, Cancel disabled, wait
+  // panel hidden, the edit focused) or the busy state (the opposite).
+  void SetIdle(bool idle);
+
+  // The main window switched a section on while a formula is built: computes it (busy) unless
+  // it is shown already. Switched off: hides it and fits the height.
+  void SectionToggled(int tag, bool on);
+
+  // The formula as code-page-1251 bytes; replacing it hides every result.
+  std::string formula() const;
+  void setFormula(const std::string& bytes);
+
+  // Fits the height to the shown sections (top part, table, form boxes, status bar).
+  void fitHeight();
+
+ signals:
+  // The window has become idle after a step or a whole Ok (tests, the main window).
+  void idle();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Step { Class, Table, Conjunctive, Disjunctive };
+
+  void createControls();
+  void createLayout();
+  void retranslateUi();
+  void refreshDynamicTexts();
+  QString captionFromItems() const;
+
+  bool itemChecked(const char* name) const;
+  void setMainItemsEnabled(bool enabled);
+
+  // Runs CheckFormula on the edit (reporting through the error window); false leaves the caret
+  // at the fault. On success the window holds the compiled formula.
+  bool checkFormula();
+  void okClicked();
+  void textChanged();
+  void hideResults();
+  void classBoxToggled(bool checked);
+  void cancelClicked();
+
+  void runSteps();
+  void finishSteps();
+  void startClass();
+  void startForm(FormKind kind);
+  bool buildTable();
+  void showClass(FormulaClassKind kind);
+  void showForm(FormKind kind, const PerfectForm& form);
+  QTextEdit* formBox(FormKind kind) const;
+  QLabel* formLabel(FormKind kind) const;
+
+  void fillTable();
+  void syncTable();
+  void tableKey(int key, Qt::KeyboardModifiers modifiers);
+  void tableRowClicked(int row);
+  void scrollBarMoved(int value);
+  int tableHeight() const;
+
+  void toggleHistory();
+  void placeHistory();
+  void historyChosen(const std::string& text);
+  void showCaretPosition(int column);
+  void showVariableCount();
+
+  void addToFile();
+  void minimize();
+
+  TFonForm& m_main;
+
+  QToolButton* m_addToFileButton;
+  QToolButton* m_minimButton;
+  QCheckBox* m_classCheckBox;
+  QLabel* m_label1;
+  QLabel* m_fLabel;
+  FormulaEdit* m_edit;
+  QToolButton* m_listBoxButton;
+  HistoryDropDown* m_listBox;
+  QPushButton* m_enterButton;
+  QLabel* m_classLabel;
+  QLabel* m_tableLabel;
+  QTableWidget* m_truTable;
+  QScrollBar* m_scrollBar;
+  QWidget* m_tableRow;
+  QLabel* m_dknfLabel;
+  QTextEdit* m_dknfEdit;
+  QLabel* m_ddnfLabel;
+  QTextEdit* m_ddnfEdit;
+  QStatusBar* m_statusBar;
+  QLabel* m_caretPanel;
+  QLabel* m_countPanel;
+  WaitPanel* m_messagePanel;
+  BusyWork* m_work;
+
+  // The last checked formula: its list and compiled program (shared with running steps).
+  VariableList m_variables;
+  std::shared_ptr<const CompiledFormula> m_compiled;
+  bool m_built = false;  // the edit holds a checked formula whose results may be shown
+  std::deque<Step> m_steps;
+  TableWindow m_table;
+  bool m_syncingTable = false;
+  std::optional<FormulaClassKind> m_class;
+  bool m_formMissing[2] = {false, false};  // a shown box says the form does not exist
+  std::optional<PerfectForm> m_forms[2];   // shown forms, for the language change
+  int m_caretColumn = 0;
+  bool m_closing = false;
+};
+
+}  // namespace truvex

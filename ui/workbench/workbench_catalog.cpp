@@ -1,0 +1,16 @@
+#include "ui/workbench/workbench_catalog.h"
+
+#include "ui/shell/FonUnit.h"
+#include "ui/workbench/CalcUnit.h"
+#include "ui/workbench/InputFormUnit.h"
+
+namespace truvex {
+
+void RegisterWorkbenchWindows(TFonForm& main) {
+  main.registerWindow(QStringLiteral("InputForm"),
+                      [](TFonForm& owner) { return new TInputForm(owner); });
+  main.registerWindow(QStringLiteral("CalcForm"),
+                      [](TFonForm& owner) { return new TCalcForm(owner); });
+}
+
+}  // namespace truvex
