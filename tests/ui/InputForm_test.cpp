@@ -518,3 +518,61 @@ TEST(TableWindowTest, MovementRulesKeepPEqualToWPlusG) {
 
 }  // namespace
 }  // namespace truvex
+
+namespace truvex {
+namespace {
+
+// Saves a picture of the main window when TRUVEX_SCREENSHOTS names a folder.
+void Screenshot(QWidget* window, const char* name) {
+  const QString folder = qEnvironmentVariable("TRUVEX_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  window->grab().save(folder + "/" + name + ".png");
+}
+
+TEST_F(InputFormTest, ThreeAndTwelveVariableFormulasShowTheirTablesWhole) {
+  TInputForm* window = open(true, true, true);
+  find<QCheckBox>("ClassCheckBox")->setChecked(true);
+  struct Case {
+    const char* formula;
+    int rows;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"(A\xD4"
+       "B)\xD2(B\xD4"
+       "C)\xD4(A\xD4"
+       "C)",
+       8, "formula_window_3"},
+      {"X+\xD2"
+       "X2\xD3"
+       "X3\xD5"
+       "X4\xD8\xD1"
+       "X5\xD4"
+       "X6\xD6"
+       "X7\xD7"
+       "X8\xD2"
+       "X9\xD3"
+       "X+*\xD4"
+       "X++\xD8"
+       "X+2",
+       8, "formula_window_12"},
+  };
+  for (const Case& test : cases) {
+    enterFormula(test.formula);
+    pressOk();
+    EXPECT_EQ(table()->rowCount(), test.rows);
+    int columns = 2 * table()->frameWidth();
+    for (int column = 0; column < table()->columnCount(); ++column)
+      columns += table()->columnWidth(column);
+    EXPECT_EQ(table()->width(), columns) << test.picture;  // no sideways scrolling
+    // Every section lies inside the window, above the status bar.
+    const int statusTop = find<QStatusBar>("CountVarStatusBar")->geometry().top();
+    EXPECT_LE(box("DDNFEdit")->geometry().bottom(), statusTop) << test.picture;
+    EXPECT_LE(window->height(), window->sizeHint().height() + 2);
+    Screenshot(&m_bench.main(), test.picture);
+  }
+}
+
+}  // namespace
+}  // namespace truvex

@@ -1,5 +1,6 @@
 #include "ui/workbench/InputFormUnit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +15,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,6 +56,23 @@ QTextEdit* MakeFormBox(QWidget* parent, const char* name) {
   box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   box->hide();
   return box;
+}
+
+// As tall as the form's lines, up to kFormBoxMaxLines whole lines; longer forms scroll.
+int FormBoxHeight(QTextEdit* box) {
+  QTextDocument* document = box->document();
+  document->documentLayout();  // lays the text out
+  const QTextBlock block = document->firstBlock();
+  int height = static_cast<int>(document->size().height());
+  int lines = 0;
+  for (QTextBlock each = block; each.isValid(); each = each.next())
+    lines += each.layout() ? each.layout()->lineCount() : 1;
+  if (lines > kFormBoxMaxLines && block.layout() &&
+      block.layout()->lineCount() >= kFormBoxMaxLines) {
+    const QTextLine last = block.layout()->lineAt(kFormBoxMaxLines - 1);
+    height = static_cast<int>(block.layout()->position().y() + last.y() + last.height());
+  }
+  return height + 2 * box->frameWidth();
 }
 
 QFont SentenceFont() {
@@ -152,6 +172,7 @@ void TInputForm::createControls() {
   m_truTable->horizontalHeader()->setFont(LogicFont(15, true));
   m_truTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_truTable->horizontalHeader()->setHighlightSections(false);
+  m_truTable->horizontalHeader()->setMinimumSectionSize(20);
   m_truTable->verticalHeader()->hide();
   m_truTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_truTable->verticalHeader()->setDefaultSectionSize(kTableRowHeight);
@@ -510,10 +531,7 @@ void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
   // As many lines as the form needs, up to a few; longer forms scroll inside the box.
   box->document()->setTextWidth(box->viewport()->width() > 50 ? box->viewport()->width()
                                                               : width() - 80);
-  const int lineHeight = QFontMetrics(LogicFont(15)).lineSpacing();
-  const int contentHeight = static_cast<int>(box->document()->size().height());
-  const int shown = std::clamp(contentHeight, lineHeight + 8, kFormBoxMaxLines * lineHeight + 8);
-  box->setFixedHeight(shown + 2 * box->frameWidth());
+  box->setFixedHeight(FormBoxHeight(box));
 }
 
 // --- The table view
@@ -543,10 +561,9 @@ bool TInputForm::buildTable() {
     const QString title = column < n ? ToDisplay(m_variables[column]) : QStringLiteral("F");
     auto* header = new QTableWidgetItem(title);
     m_truTable->setHorizontalHeaderItem(column, header);
-    const int width =
-        std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance('0')) + 18;
-    m_truTable->setColumnWidth(column, width);
-    gridWidth += width;
+    m_truTable->setColumnWidth(
+        column, std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance('0')) + 18);
+    gridWidth += m_truTable->columnWidth(column);
   }
   m_syncingTable = false;
   const bool scrolls = m_table.Scrolls();

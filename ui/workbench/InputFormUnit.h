@@ -37,7 +37,7 @@ class TInputForm : public QWidget {
   // The history file of the formula field.
   static constexpr const char* kHistoryFile = "inputForm.box";
   // The most of a perfect form a form box shows; a longer form shows its length and this much.
-  static constexpr uint64_t kFormPreviewBytes = 64 * 1024;
+  static constexpr uint64_t kFormPreviewBytes = 16 * 1024;
   // Sections by the tags of their main-window items.
   enum Section { TableSection = 0, ConjunctiveSection = 11, DisjunctiveSection = 21 };
 
