@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "ui/common/FormulaEdit.h"
 #include "ui/common/logic_codec.h"
@@ -151,6 +154,46 @@ TEST_F(CalcFormTest, ABusyFormulaWindowTakesNothing) {
   m_edit->setEnabled(false);  // as in the busy state
   EXPECT_FALSE(m_panel->ButtonClicked(9));
   EXPECT_EQ(m_edit->formulaText(), "A");
+}
+
+TEST_F(CalcFormTest, OtherWorkbenchWindowsTakeTheirActiveField) {
+  // Stand-ins with the fields of the equivalence and equation windows.
+  m_bench.main().registerWindow("RavnForm", [](TFonForm&) {
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    for (const char* name : {"F1Edit", "F2Edit"}) {
+      auto* edit = new QLineEdit(form);
+      edit->setObjectName(name);
+      layout->addWidget(edit);
+    }
+    return form;
+  });
+  m_bench.main().registerWindow("SystemaForm", [](TFonForm&) {
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    auto* grid = new QTableWidget(3, 1, form);
+    grid->setObjectName("UrTable");
+    layout->addWidget(grid);
+    return form;
+  });
+  QMdiSubWindow* ravn = m_bench.main().openWindow("RavnForm");
+  m_bench.main().mdiArea()->setActiveSubWindow(ravn);
+  auto* second = ravn->widget()->findChild<QLineEdit*>("F2Edit");
+  second->setFocus();
+  EXPECT_TRUE(m_panel->ButtonClicked(12));
+  EXPECT_EQ(second->text(), "X");
+  EXPECT_TRUE(ravn->widget()->findChild<QLineEdit*>("F1Edit")->text().isEmpty());
+  EXPECT_TRUE(m_edit->text().isEmpty());  // the formula window lost the mark
+
+  QMdiSubWindow* system = m_bench.main().openWindow("SystemaForm");
+  m_bench.main().mdiArea()->setActiveSubWindow(system);
+  auto* grid = system->widget()->findChild<QTableWidget*>("UrTable");
+  grid->setCurrentCell(1, 0);
+  EXPECT_TRUE(m_panel->ButtonClicked(9));
+  EXPECT_TRUE(m_panel->ButtonClicked(27));
+  ASSERT_NE(grid->item(1, 0), nullptr);
+  EXPECT_EQ(grid->item(1, 0)->text(), "A()");
+  EXPECT_EQ(second->text(), "X");
 }
 
 TEST_F(CalcFormTest, ClosingThePanelReleasesItsButton) {

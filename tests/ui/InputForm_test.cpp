@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "engine/evaluate.h"
 #include "tasks/add_protocol.h"
 #include "ui/common/FormulaEdit.h"
+#include "ui/common/form_box.h"
 #include "ui/common/history_list.h"
 #include "ui/common/logic_codec.h"
 #include "ui/common/task_file_link.h"
@@ -40,7 +42,7 @@ class InputFormTest : public ::testing::Test {
   QPushButton* ok() { return find<QPushButton>("EnterButton"); }
   QTableWidget* table() { return find<QTableWidget>("TruTable"); }
   QScrollBar* scrollBar() { return find<QScrollBar>("TruTableScrollBar"); }
-  QTextEdit* box(const char* name) { return find<QTextEdit>(name); }
+  FormBox* box(const char* name) { return find<FormBox>(name); }
   QLabel* label(const char* name) { return find<QLabel>(name); }
   QPushButton* cancel() { return find<QPushButton>("CancelButton"); }
   template <class T>
@@ -123,13 +125,13 @@ TEST_F(InputFormTest, OkOnAConjunctionWithEveryOptionShowsTableFormsAndClass) {
   EXPECT_EQ(gridRow(1), "010");
   EXPECT_EQ(gridRow(2), "100");
   EXPECT_EQ(gridRow(3), "111");
-  EXPECT_EQ(box("DKNFEdit")->toPlainText(), ToDisplay("F(A,B)=(A\xD3"
-                                                      "B)\xD2(A\xD3\xD1"
-                                                      "B)\xD2(\xD1"
-                                                      "A\xD3"
-                                                      "B)"));
-  EXPECT_EQ(box("DDNFEdit")->toPlainText(), ToDisplay("F(A,B)=(A\xD2"
-                                                      "B)"));
+  EXPECT_EQ(box("DKNFEdit")->shownText(), ToDisplay("F(A,B)=(A\xD3"
+                                                    "B)\xD2(A\xD3\xD1"
+                                                    "B)\xD2(\xD1"
+                                                    "A\xD3"
+                                                    "B)"));
+  EXPECT_EQ(box("DDNFEdit")->shownText(), ToDisplay("F(A,B)=(A\xD2"
+                                                    "B)"));
   EXPECT_TRUE(box("DKNFEdit")->isVisible() && label("DKNFLabel")->isVisible());
   EXPECT_EQ(label("classFLabel")->text(), QStringLiteral("Формула F є виконуваною"));
   EXPECT_EQ(label("CountVarStatusBar1")->text(), QStringLiteral("Кількість змінних: 2"));
@@ -156,10 +158,40 @@ TEST_F(InputFormTest, FormsThatDoNotExistSaySoInASentence) {
       "A\xD3\xD1"
       "A");
   pressOk();
-  EXPECT_EQ(box("DKNFEdit")->toPlainText(),
+  EXPECT_EQ(box("DKNFEdit")->shownText(),
             QStringLiteral("не існує, тому що дана формула є тотожно істинною."));
-  EXPECT_EQ(box("DDNFEdit")->toPlainText(), ToDisplay("F(A)=(\xD1"
-                                                      "A)\xD3(A)"));
+  EXPECT_EQ(box("DDNFEdit")->shownText(), ToDisplay("F(A)=(\xD1"
+                                                    "A)\xD3(A)"));
+}
+
+TEST_F(InputFormTest, FormBoxesBreakBetweenClausesButCopyAndCountWithoutTheBreaks) {
+  open(false, false, true);
+  enterFormula(
+      "A\xD3"
+      "B");
+  pressOk();
+  FormBox* form = box("DDNFEdit");
+  const QString shown = ToDisplay(
+      "F(A,B)=(\xD1"
+      "A\xD2"
+      "B)\xD3(A\xD2\xD1"
+      "B)\xD3(A\xD2"
+      "B)");
+  EXPECT_GT(form->toPlainText().size(), shown.size());  // break marks between the clauses
+  form->setFocus();
+  form->selectAll();
+  form->copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), shown);
+  // End goes before the last character; the caret panel counts shown characters only.
+  QTest::keyClick(form, Qt::Key_End);
+  EXPECT_EQ(label("CountVarStatusBar0")->text(),
+            QStringLiteral("Позиція в рядку: %1").arg(shown.size()));
+  QTest::keyClick(form, Qt::Key_Home);
+  EXPECT_EQ(label("CountVarStatusBar0")->text(), QStringLiteral("Позиція в рядку: 1"));
+  // Pasting the copy into the formula field gives the form's bytes back.
+  edit()->clear();
+  edit()->paste();
+  EXPECT_EQ(edit()->formulaText(), FromDisplay(shown));
 }
 
 TEST_F(InputFormTest, FourVariableTableMovesByPageAndCtrlEnd) {
@@ -236,7 +268,7 @@ TEST_F(InputFormTest, AFormulaWithoutVariablesGivesItsValueOrItsConjunctiveForm)
       "0");
   pressOk();
   EXPECT_EQ(boxes.count(), 1);
-  EXPECT_EQ(box("DKNFEdit")->toPlainText(), "0");
+  EXPECT_EQ(box("DKNFEdit")->shownText(), "0");
 }
 
 TEST_F(InputFormTest, CancelDuringALongClassWalkStopsAtOnceAndShowsNothing) {
@@ -291,7 +323,7 @@ TEST_F(InputFormTest, AHugePerfectFormShowsItsLengthAndABoundedPreview) {
   }
   enterFormula(formula);
   pressOk();
-  const QString text = box("DDNFEdit")->toPlainText();
+  const QString text = box("DDNFEdit")->shownText();
   EXPECT_LT(text.size(), static_cast<qsizetype>(TInputForm::kFormPreviewBytes) + 200);
   EXPECT_TRUE(text.startsWith(ToDisplay("F(A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T)=(")));
   EXPECT_TRUE(text.contains(QStringLiteral("показано перші"))) << text.right(120).toStdString();
@@ -306,11 +338,11 @@ TEST_F(InputFormTest, ASectionSwitchedOnLaterIsComputedAtOnceAndOffHidesIt) {
   const int heightWithTable = window->height();
   m_bench.action("DDNFF")->trigger();
   ASSERT_TRUE(WaitUntil([&] { return !window->IsBusy(); }));
-  EXPECT_EQ(box("DDNFEdit")->toPlainText(), ToDisplay("F(A,B)=(\xD1"
-                                                      "A\xD2"
-                                                      "B)\xD3(A\xD2\xD1"
-                                                      "B)\xD3(A\xD2"
-                                                      "B)"));
+  EXPECT_EQ(box("DDNFEdit")->shownText(), ToDisplay("F(A,B)=(\xD1"
+                                                    "A\xD2"
+                                                    "B)\xD3(A\xD2\xD1"
+                                                    "B)\xD3(A\xD2"
+                                                    "B)"));
   EXPECT_GT(window->height(), heightWithTable);
   m_bench.action("BuiltTruTable")->trigger();
   EXPECT_FALSE(table()->isVisible());

@@ -27,6 +27,7 @@
 #include "ui/common/ErrorUnit.h"
 #include "ui/common/FormulaEdit.h"
 #include "ui/common/busy_work.h"
+#include "ui/common/form_box.h"
 #include "ui/common/history_list.h"
 #include "ui/common/logic_codec.h"
 #include "ui/common/pictures.h"
@@ -42,45 +43,6 @@ constexpr int kFormBoxMaxLines = 4;
 
 size_t FormIndex(FormKind kind) {
   return kind == FormKind::Conjunctive ? 0 : 1;
-}
-
-// A read-only box that holds a perfect form; Home and End put the caret at the start and
-// before the last character.
-QTextEdit* MakeFormBox(QWidget* parent, const char* name) {
-  auto* box = new QTextEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setReadOnly(true);
-  box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  box->setFont(LogicFont(15));
-  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  box->hide();
-  return box;
-}
-
-// As tall as the form's lines, up to kFormBoxMaxLines whole lines; longer forms scroll.
-int FormBoxHeight(QTextEdit* box) {
-  QTextDocument* document = box->document();
-  document->documentLayout();  // lays the text out
-  const QTextBlock block = document->firstBlock();
-  int height = static_cast<int>(document->size().height());
-  int lines = 0;
-  for (QTextBlock each = block; each.isValid(); each = each.next())
-    lines += each.layout() ? each.layout()->lineCount() : 1;
-  if (lines > kFormBoxMaxLines && block.layout() &&
-      block.layout()->lineCount() >= kFormBoxMaxLines) {
-    const QTextLine last = block.layout()->lineAt(kFormBoxMaxLines - 1);
-    height = static_cast<int>(block.layout()->position().y() + last.y() + last.height());
-  }
-  return height + 2 * box->frameWidth();
-}
-
-QFont SentenceFont() {
-  QFont font(QStringLiteral("Tahoma"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(13);
-  font.setBold(true);
-  return font;
 }
 
 }  // namespace
@@ -191,10 +153,14 @@ void TInputForm::createControls() {
 
   m_dknfLabel = new QLabel(QStringLiteral("ДКНФ"), this);
   m_dknfLabel->setObjectName(QStringLiteral("DKNFLabel"));
-  m_dknfEdit = MakeFormBox(this, "DKNFEdit");
+  m_dknfEdit = new FormBox(this);
+  m_dknfEdit->setObjectName(QStringLiteral("DKNFEdit"));
+  m_dknfEdit->hide();
   m_ddnfLabel = new QLabel(QStringLiteral("ДДНФ"), this);
   m_ddnfLabel->setObjectName(QStringLiteral("DDNFLabel"));
-  m_ddnfEdit = MakeFormBox(this, "DDNFEdit");
+  m_ddnfEdit = new FormBox(this);
+  m_ddnfEdit->setObjectName(QStringLiteral("DDNFEdit"));
+  m_ddnfEdit->hide();
   for (QLabel* label : {m_dknfLabel, m_ddnfLabel}) {
     QFont bold = label->font();
     bold.setBold(true);
@@ -225,10 +191,9 @@ void TInputForm::createControls() {
                         : m_edit->cursorPosition();
     showCaretPosition(end + 1);
   });
-  for (QTextEdit* box : {m_dknfEdit, m_ddnfEdit}) {
-    box->installEventFilter(this);
+  for (FormBox* box : {m_dknfEdit, m_ddnfEdit}) {
     connect(box, &QTextEdit::cursorPositionChanged, this,
-            [this, box] { showCaretPosition(box->textCursor().positionInBlock() + 1); });
+            [this, box] { showCaretPosition(box->caretColumn()); });
   }
   m_edit->installEventFilter(this);
   connect(m_classCheckBox, &QCheckBox::toggled, this, &TInputForm::classBoxToggled);
@@ -489,7 +454,7 @@ void TInputForm::showClass(FormulaClassKind kind) {
   m_classLabel->show();
 }
 
-QTextEdit* TInputForm::formBox(FormKind kind) const {
+FormBox* TInputForm::formBox(FormKind kind) const {
   return kind == FormKind::Conjunctive ? m_dknfEdit : m_ddnfEdit;
 }
 
@@ -498,40 +463,24 @@ QLabel* TInputForm::formLabel(FormKind kind) const {
 }
 
 void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
-  QTextEdit* box = formBox(kind);
+  FormBox* box = formBox(kind);
   m_forms[FormIndex(kind)] = form;
   m_formMissing[FormIndex(kind)] = !form.exists;
-  box->clear();
-  QTextCursor cursor(box->document());
-  QTextCharFormat formulaFormat;
-  formulaFormat.setFont(LogicFont(15));
-  QTextCharFormat sentenceFormat;
-  sentenceFormat.setFont(SentenceFont());
   if (!form.exists) {
-    cursor.insertText(kind == FormKind::Conjunctive
-                          ? tr("не існує, тому що дана формула є тотожно істинною.")
-                          : tr("не існує, тому що дана формула є тотожно хибною."),
-                      sentenceFormat);
+    box->setSentence(kind == FormKind::Conjunctive
+                         ? tr("не існує, тому що дана формула є тотожно істинною.")
+                         : tr("не існує, тому що дана формула є тотожно хибною."));
+  } else if (form.truncated) {
+    box->setFormula(form.text,
+                    tr("(форма завдовжки %1 символів; показано перші %2)")
+                        .arg(QLocale().toString(static_cast<qulonglong>(form.length)))
+                        .arg(QLocale().toString(static_cast<qulonglong>(form.text.size()))));
   } else {
-    cursor.insertText(ToDisplay(form.text), formulaFormat);
-    if (form.truncated) {
-      QTextCharFormat noteFormat = sentenceFormat;
-      noteFormat.setFontWeight(QFont::Normal);
-      noteFormat.setFontItalic(true);
-      cursor.insertText(QStringLiteral(" …\n"), formulaFormat);
-      cursor.insertText(tr("(форма завдовжки %1 символів; показано перші %2)")
-                            .arg(QLocale().toString(static_cast<qulonglong>(form.length)))
-                            .arg(QLocale().toString(static_cast<qulonglong>(form.text.size()))),
-                        noteFormat);
-    }
+    box->setFormula(form.text);
   }
-  box->moveCursor(QTextCursor::Start);
   formLabel(kind)->show();
   box->show();
-  // As many lines as the form needs, up to a few; longer forms scroll inside the box.
-  box->document()->setTextWidth(box->viewport()->width() > 50 ? box->viewport()->width()
-                                                              : width() - 80);
-  box->setFixedHeight(FormBoxHeight(box));
+  box->setFixedHeight(box->heightForLines(kFormBoxMaxLines));
 }
 
 // --- The table view
@@ -878,17 +827,6 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
         default:
           break;
       }
-    }
-    for (QTextEdit* box : {m_dknfEdit, m_ddnfEdit}) {
-      if (watched != box || (key->key() != Qt::Key_Home && key->key() != Qt::Key_End)) continue;
-      QTextCursor cursor = box->textCursor();
-      cursor.movePosition(QTextCursor::StartOfBlock);
-      if (key->key() == Qt::Key_End) {
-        cursor.movePosition(QTextCursor::EndOfBlock);
-        cursor.movePosition(QTextCursor::PreviousCharacter);
-      }
-      box->setTextCursor(cursor);
-      return true;
     }
   }
   if (watched == m_truTable->viewport() && event->type() == QEvent::Wheel &&

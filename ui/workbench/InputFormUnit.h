@@ -19,12 +19,12 @@ class QPushButton;
 class QScrollBar;
 class QStatusBar;
 class QTableWidget;
-class QTextEdit;
 class QToolButton;
 
 namespace truvex {
 
 class BusyWork;
+class FormBox;
 class FormulaEdit;
 class HistoryDropDown;
 class TFonForm;
@@ -99,7 +99,7 @@ class TInputForm : public QWidget {
   bool buildTable();
   void showClass(FormulaClassKind kind);
   void showForm(FormKind kind, const PerfectForm& form);
-  QTextEdit* formBox(FormKind kind) const;
+  FormBox* formBox(FormKind kind) const;
   QLabel* formLabel(FormKind kind) const;
 
   void fillTable();
@@ -135,9 +135,9 @@ class TInputForm : public QWidget {
   QScrollBar* m_scrollBar;
   QWidget* m_tableRow;
   QLabel* m_dknfLabel;
-  QTextEdit* m_dknfEdit;
+  FormBox* m_dknfEdit;
   QLabel* m_ddnfLabel;
-  QTextEdit* m_ddnfEdit;
+  FormBox* m_ddnfEdit;
   QStatusBar* m_statusBar;
   QLabel* m_caretPanel;
   QLabel* m_countPanel;
