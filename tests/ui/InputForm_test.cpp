@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "engine/evaluate.h"
 #include "tasks/add_protocol.h"
@@ -192,6 +193,37 @@ TEST_F(InputFormTest, FormBoxesBreakBetweenClausesButCopyAndCountWithoutTheBreak
   edit()->clear();
   edit()->paste();
   EXPECT_EQ(edit()->formulaText(), FromDisplay(shown));
+}
+
+// Marks every text it translates, so that a test sees which texts were translated again.
+class MarkingTranslator : public QTranslator {
+ public:
+  QString translate(const char*, const char* source, const char*, int) const override {
+    return QStringLiteral("~") + QString::fromUtf8(source);
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(InputFormTest, ALanguageChangeTranslatesShownResultsAndKeepsTheNumbers) {
+  open(true, true, false);
+  find<QCheckBox>("ClassCheckBox")->setChecked(true);
+  enterFormula(
+      "A\xD3\xD1"
+      "A");
+  pressOk();
+  MarkingTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(label("classFLabel")->text(), QStringLiteral("~Формула F є тотожно істинною"));
+  EXPECT_EQ(box("DKNFEdit")->shownText(),
+            QStringLiteral("~не існує, тому що дана формула є тотожно істинною."));
+  EXPECT_EQ(label("CountVarStatusBar1")->text(), QStringLiteral("~Кількість змінних: 1"));
+  EXPECT_EQ(label("CountVarStatusBar0")->text(), QStringLiteral("~Позиція в рядку: 1"));
+  EXPECT_EQ(label("tablelabel")->text(), QStringLiteral("~Таблиця істинності"));
+  QCoreApplication::removeTranslator(&translator);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(label("classFLabel")->text(), QStringLiteral("Формула F є тотожно істинною"));
+  EXPECT_TRUE(table()->isVisible());  // results stay shown
 }
 
 TEST_F(InputFormTest, FourVariableTableMovesByPageAndCtrlEnd) {
