@@ -418,6 +418,7 @@ TEST_F(InputFormTest, HistoryKeepsEachFormulaOnceNewestFirstAndSurvivesTheWindow
   // Closing and opening again reads the file back.
   m_bench.action("BuiltTruTable")->trigger();
   ASSERT_TRUE(WaitUntil([&] { return m_bench.formulaWindow() == nullptr; }));
+  EXPECT_EQ(m_bench.main().children().Find("CalcForm"), nullptr);  // the panel goes with it
   open(true, false, false);
   EXPECT_EQ(find<HistoryDropDown>("ListBox1")->entries(), (std::vector<std::string>{"A",
                                                                                     "B\xD2"
@@ -444,6 +445,43 @@ TEST_F(InputFormTest, AFailedCheckPutsTheCaretAtTheFaultAndShowsNothing) {
   EXPECT_FALSE(ok()->isEnabled());
   EXPECT_EQ(edit()->cursorPosition(), 2);
   EXPECT_TRUE(find<HistoryDropDown>("ListBox1")->entries().empty());
+}
+
+// A minimization window as far as the formula window sees it.
+class StandInMinimForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE void minimizeFormula(const QByteArray& formula, QObject* sender) {
+    m_formula = formula;
+    m_sender = sender ? sender->objectName() : QString();
+  }
+  QByteArray m_formula;
+  QString m_sender;
+};
+
+TEST_F(InputFormTest, AltMHandsACheckedFormulaToMinimization) {
+  open(true, false, false);
+  EXPECT_FALSE(find<QToolButton>("MinimButton")->isEnabled());  // no minimization window yet
+  StandInMinimForm* minim = nullptr;
+  m_bench.main().registerWindow("MinimForm", [&minim](TFonForm&) {
+    minim = new StandInMinimForm;
+    return minim;
+  });
+  enterFormula(
+      "A\xD2"
+      "B");
+  pressOk();
+  EXPECT_TRUE(find<QToolButton>("MinimButton")->isEnabled());
+  m_bench.action("NewKNF")->setChecked(true);
+  m_bench.main().children().Find("CalcForm")->close();
+  QTest::keyClick(edit(), Qt::Key_M, Qt::AltModifier);
+  ASSERT_NE(minim, nullptr);
+  EXPECT_EQ(minim->m_formula, QByteArray("A\xD2"
+                                         "B"));
+  EXPECT_EQ(minim->m_sender, "MinimButton");
+  EXPECT_FALSE(m_bench.action("NewKNF")->isChecked());
+  EXPECT_NE(m_bench.main().children().Find("CalcForm"), nullptr);  // the panel opened again
 }
 
 // Adding twice to a task table reached through the task table window's link.
@@ -640,3 +678,5 @@ TEST_F(InputFormTest, ThreeAndTwelveVariableFormulasShowTheirTablesWhole) {
 
 }  // namespace
 }  // namespace truvex
+
+#include "InputForm_test.moc"

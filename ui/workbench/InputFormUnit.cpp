@@ -55,7 +55,7 @@ TInputForm::TInputForm(TFonForm& main, QWidget* parent)
   createLayout();
   retranslateUi();
   hideResults();
-  m_messagePanel->stop();
+  SetIdle(true);
 
   connect(&m_main, &TFonForm::buildItemToggled, this, [this](int tag, bool checked) {
     if (tag == TableSection || tag == ConjunctiveSection || tag == DisjunctiveSection)
@@ -325,6 +325,8 @@ void TInputForm::SetIdle(bool idleState) {
   m_classCheckBox->setEnabled(idleState);
   setMainItemsEnabled(idleState);
   if (idleState) {
+    // Minimization is offered once its window exists.
+    m_minimButton->setEnabled(m_main.hasWindow(QStringLiteral("MinimForm")));
     m_messagePanel->stop();
     m_edit->setFocus();
   } else {
