@@ -127,10 +127,188 @@
     </message>
 </context>
 <context>
+    <name>TCalcForm</name>
+    <message>
+        <source>Панель набору</source>
+        <translation>Панель набора</translation>
+    </message>
+    <message>
+        <source>хиба (Ctrl+0)</source>
+        <translation>ложь (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>істина (Ctrl+1)</source>
+        <translation>истина (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>Цифра 0 в імені змінної</source>
+        <translation>Цифра 0 в имени переменной</translation>
+    </message>
+    <message>
+        <source>Цифра 1 в імені змінної</source>
+        <translation>Цифра 1 в имени переменной</translation>
+    </message>
+    <message>
+        <source>Вилучити символ після курсора</source>
+        <translation>Удалить символ после курсора</translation>
+    </message>
+    <message>
+        <source>Вилучити символ перед курсором</source>
+        <translation>Удалить символ перед курсором</translation>
+    </message>
+</context>
+<context>
     <name>TErrorForm</name>
     <message>
         <source>Помилка </source>
         <translation>Ошибка </translation>
+    </message>
+</context>
+<context>
+    <name>TFileForm</name>
+    <message>
+        <source>Дані</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Таблиця істинності</source>
+        <translation>Таблица истинности</translation>
+    </message>
+    <message>
+        <source>Побудова таблиці істинності за формулою</source>
+        <translation>Построение таблицы истинности по формуле</translation>
+    </message>
+    <message>
+        <source>ДКНФ за F</source>
+        <translation>СКНФ по F</translation>
+    </message>
+    <message>
+        <source>Побудова ДКНФ за формулою</source>
+        <translation>Построение СКНФ по формуле</translation>
+    </message>
+    <message>
+        <source>ДДНФ за F</source>
+        <translation>СДНФ по F</translation>
+    </message>
+    <message>
+        <source>Побудова ДДНФ за формулою</source>
+        <translation>Построение СДНФ по формуле</translation>
+    </message>
+    <message>
+        <source>ДКНФ за таблицею істинності</source>
+        <translation>СКНФ по таблице истинности</translation>
+    </message>
+    <message>
+        <source>Побудова ДКНФ за таблицею істинності</source>
+        <translation>Построение СКНФ по таблице истинности</translation>
+    </message>
+    <message>
+        <source>ДДНФ за таблицею істинності</source>
+        <translation>СДНФ по таблице истинности</translation>
+    </message>
+    <message>
+        <source>Побудова ДДНФ за таблицею істинності</source>
+        <translation>Построение СДНФ по таблице истинности</translation>
+    </message>
+    <message>
+        <source>Рівносильність</source>
+        <translation>Равносильность</translation>
+    </message>
+    <message>
+        <source>Логічне слідування</source>
+        <translation>Логическое следование</translation>
+    </message>
+    <message>
+        <source>Система рівнянь</source>
+        <translation>Система уравнений</translation>
+    </message>
+    <message>
+        <source>Система булевих рівнянь</source>
+        <translation>Система булевых уравнений</translation>
+    </message>
+    <message>
+        <source>Мінім. КНФ</source>
+        <translation>Миним. КНФ</translation>
+    </message>
+    <message>
+        <source>Побудова мінімальних КНФ</source>
+        <translation>Построение минимальных КНФ</translation>
+    </message>
+    <message>
+        <source>Мінім. ДНФ</source>
+        <translation>Миним. ДНФ</translation>
+    </message>
+    <message>
+        <source>Побудова мінімальних ДНФ</source>
+        <translation>Построение минимальных ДНФ</translation>
+    </message>
+    <message>
+        <source>Вилучити завдання</source>
+        <translation>Удалить задание</translation>
+    </message>
+    <message>
+        <source>Додати завдання</source>
+        <translation>Добавить задание</translation>
+    </message>
+    <message>
+        <source>Створювати</source>
+        <translation>Создавать</translation>
+    </message>
+    <message>
+        <source>звичайний файл набору завдань</source>
+        <translation>обычный файл набора заданий</translation>
+    </message>
+    <message>
+        <source>файл контрольних завдань</source>
+        <translation>файл контрольных заданий</translation>
+    </message>
+    <message>
+        <source>Використовувати подвійне натискання лівої кнопки миші для : </source>
+        <translation>Использовать двойное нажатие левой кнопки мыши для : </translation>
+    </message>
+    <message>
+        <source>завантаження данних для розв&apos;язування завдань(ня)</source>
+        <translation>загрузки данных для решения заданий(я)</translation>
+    </message>
+    <message>
+        <source>детального перегляду даних для завдань(ня)</source>
+        <translation>подробного просмотра данных для заданий(я)</translation>
+    </message>
+    <message>
+        <source>настройки завдання</source>
+        <translation>настройки задания</translation>
+    </message>
+    <message>
+        <source>Всі</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Всі завдання</source>
+        <translation>Все задания</translation>
+    </message>
+    <message>
+        <source>Завантажити всі завдання</source>
+        <translation>Загрузить все задания</translation>
+    </message>
+    <message>
+        <source>Завантажити</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Завантажити поточне завдання</source>
+        <translation>Загрузить текущее задание</translation>
+    </message>
+    <message>
+        <source>Показувати тільки стовпчики з завданнями</source>
+        <translation>Показывать только столбцы с заданиями</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Додати</source>
+        <translation>Добавить</translation>
     </message>
 </context>
 <context>
@@ -393,6 +571,353 @@
     <message>
         <source>Допомога Truvex</source>
         <translation>Справка Truvex</translation>
+    </message>
+</context>
+<context>
+    <name>TInputForm</name>
+    <message>
+        <source>Додати у файл</source>
+        <translation>Добавить в файл</translation>
+    </message>
+    <message>
+        <source>Додати у файл дані та завдання</source>
+        <translation>Добавить в файл данные и задания</translation>
+    </message>
+    <message>
+        <source>Мінімізація</source>
+        <translation>Минимизация</translation>
+    </message>
+    <message>
+        <source>Мінімізація формули F  (Alt+M)</source>
+        <translation>Минимизация формулы F  (Alt+M)</translation>
+    </message>
+    <message>
+        <source>Побудова мінімальних КНФ і ДНФ формули F</source>
+        <translation>Построение минимальных КНФ и ДНФ формулы F</translation>
+    </message>
+    <message>
+        <source>Клас формули</source>
+        <translation>Класс формулы</translation>
+    </message>
+    <message>
+        <source>Автоматичне визначення класа формули</source>
+        <translation>Автоматическое определение класса формулы</translation>
+    </message>
+    <message>
+        <source>Введіть формулу:</source>
+        <translation>Введите формулу:</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Вибір формули</source>
+        <translation>Выбор формулы</translation>
+    </message>
+    <message>
+        <source>Вибір формули з списку</source>
+        <translation>Выбор формулы из списка</translation>
+    </message>
+    <message>
+        <source>Таблиця істинності</source>
+        <translation>Таблица истинности</translation>
+    </message>
+    <message>
+        <source>Таблиця істиності</source>
+        <translation>Таблица истинности</translation>
+    </message>
+    <message>
+        <source>Таблиця істиності для формули F</source>
+        <translation>Таблица истинности для формулы F</translation>
+    </message>
+    <message>
+        <source>ДКНФ</source>
+        <translation>СКНФ</translation>
+    </message>
+    <message>
+        <source>Досконала кон&apos;юнктивна нормальна форма формули F</source>
+        <translation>Совершенная конъюнктивная нормальная форма формулы F</translation>
+    </message>
+    <message>
+        <source>ДДНФ</source>
+        <translation>СДНФ</translation>
+    </message>
+    <message>
+        <source>Досконала диз&apos;юнктивна нормальна форма формули F</source>
+        <translation>Совершенная дизъюнктивная нормальная форма формулы F</translation>
+    </message>
+    <message>
+        <source>(Визначається клас формули ...)</source>
+        <translation>(Определяется класс формулы ...)</translation>
+    </message>
+    <message>
+        <source>(Будується ДКНФ ...)</source>
+        <translation>(Строится СКНФ ...)</translation>
+    </message>
+    <message>
+        <source>(Будується ДДНФ ...)</source>
+        <translation>(Строится СДНФ ...)</translation>
+    </message>
+    <message>
+        <source>не існує, тому що дана формула є тотожно істинною.</source>
+        <translation>не существует, так как данная формула тождественно истинна.</translation>
+    </message>
+    <message>
+        <source>не існує, тому що дана формула є тотожно хибною.</source>
+        <translation>не существует, так как данная формула тождественно ложна.</translation>
+    </message>
+    <message>
+        <source>(форма завдовжки %1 символів; показано перші %2)</source>
+        <translation>(форма длиной %1 символов; показаны первые %2)</translation>
+    </message>
+    <message>
+        <source>(Будується таблиця істинності ...)</source>
+        <translation>(Строится таблица истинности ...)</translation>
+    </message>
+    <message>
+        <source>Формула не містить змінних і приймає значення  </source>
+        <translation>Формула не содержит переменных и принимает значение  </translation>
+    </message>
+    <message>
+        <source>Позиція в рядку: </source>
+        <translation>Позиция в строке: </translation>
+    </message>
+    <message>
+        <source>Кількість змінних</source>
+        <translation>Количество переменных</translation>
+    </message>
+    <message>
+        <source>Вікно завдань не відкрите.</source>
+        <translation>Окно заданий не открыто.</translation>
+    </message>
+</context>
+<context>
+    <name>TPasswordForm</name>
+    <message>
+        <source>Пароль файлу контрольних завдань</source>
+        <translation>Пароль файла контрольных заданий</translation>
+    </message>
+</context>
+<context>
+    <name>TWarnForm</name>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>TaskFileCommands</name>
+    <message>
+        <source>Файли контрольних завдань Truvex (*.tvt)</source>
+        <translation>Файлы контрольных заданий Truvex (*.tvt)</translation>
+    </message>
+    <message>
+        <source>Всі файли (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Всі файли Truvex (*.tvf *.tvt)</source>
+        <translation>Все файлы Truvex (*.tvf *.tvt)</translation>
+    </message>
+    <message>
+        <source>Файли Truvex (*.tvf)</source>
+        <translation>Файлы Truvex (*.tvf)</translation>
+    </message>
+    <message>
+        <source>Відкриття файлу</source>
+        <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>Зберігання файлу</source>
+        <translation>Сохранение файла</translation>
+    </message>
+</context>
+<context>
+    <name>Tasks</name>
+    <message>
+        <source>таблиця істинності</source>
+        <translation>таблица истинности</translation>
+    </message>
+    <message>
+        <source>рівняння(нь)</source>
+        <translation>уравнения(ий)</translation>
+    </message>
+    <message>
+        <source>2 формули</source>
+        <translation>2 формулы</translation>
+    </message>
+    <message>
+        <source>формул(и)</source>
+        <translation>формул(ы)</translation>
+    </message>
+    <message>
+        <source>Для того, щоб почати роботу з новим файлом,</source>
+        <translation>Для того чтобы начать работу с новым файлом,</translation>
+    </message>
+    <message>
+        <source>Для того, щоб відкрити новий файл,</source>
+        <translation>Для того чтобы открыть новый файл,</translation>
+    </message>
+    <message>
+        <source>Для того, щоб записати файл,</source>
+        <translation>Для того чтобы записать файл,</translation>
+    </message>
+    <message>
+        <source>треба закрити вікна &quot;Загальні настройки контролю&quot;</source>
+        <translation>нужно закрыть окна &quot;Общие настройки контроля&quot;</translation>
+    </message>
+    <message>
+        <source>і &quot;Настройки завдання&quot;!</source>
+        <translation>и &quot;Настройки задания&quot;!</translation>
+    </message>
+    <message>
+        <source>треба закрити вікно &quot;Загальні настройки контролю&quot;!</source>
+        <translation>нужно закрыть окно &quot;Общие настройки контроля&quot;!</translation>
+    </message>
+    <message>
+        <source>треба закрити вікно &quot;Настройки завдання&quot;!</source>
+        <translation>нужно закрыть окно &quot;Настройки задания&quot;!</translation>
+    </message>
+    <message>
+        <source>Неправильний формат файла або пароль</source>
+        <translation>Неправильный формат файла или пароль</translation>
+    </message>
+    <message>
+        <source>Немає рації створювати файл,<byte value="xd"/>
+бо немає даних!</source>
+        <translation>Нет смысла создавать файл,<byte value="xd"/>
+потому что нет данных!</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл</source>
+        <translation>Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що бажаете створювати звичайний файл набору завдань?</source>
+        <translation>Вы уверены, что хотите создавать обычный файл набора заданий?</translation>
+    </message>
+    <message>
+        <source>У разі позитивної відповіді всі настройки контролю будуть загублені</source>
+        <translation>В случае положительного ответа все настройки контроля будут потеряны</translation>
+    </message>
+    <message>
+        <source>Кількість даних</source>
+        <translation>Количество данных</translation>
+    </message>
+    <message>
+        <source>Кількість завдань</source>
+        <translation>Количество заданий</translation>
+    </message>
+    <message>
+        <source>Додати</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Замінити</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Деякі з завдань, що пов&apos;язані з даною формулою, вже є у файлі</source>
+        <translation>Некоторые из заданий, связанных с данной формулой, уже есть в файле</translation>
+    </message>
+    <message>
+        <source>Але деяких завдань, які ви бажаєте внести, немає!</source>
+        <translation>Но некоторых заданий, которые вы хотите внести, нет!</translation>
+    </message>
+    <message>
+        <source>Завдання, що пов&apos;язані з даною формулою, які ви бажаєте внести, вже є у файлі</source>
+        <translation>Задания, связанные с данной формулой, которые вы хотите внести, уже есть в файле</translation>
+    </message>
+    <message>
+        <source>Але в цьому файлі є і інші завдання!</source>
+        <translation>Но в этом файле есть и другие задания!</translation>
+    </message>
+    <message>
+        <source>Якщо вилучити дане завдання, то дані до нього також будуть знищені.</source>
+        <translation>Если удалить данное задание, то данные к нему также будут уничтожены.</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте знищити дані?</source>
+        <translation>Вы действительно хотите уничтожить данные?</translation>
+    </message>
+    <message>
+        <source>Знищити</source>
+        <translation>Уничтожить</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>не записаний на диск!</source>
+        <translation>не записан на диск!</translation>
+    </message>
+    <message>
+        <source>Записати його?</source>
+        <translation>Записать его?</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Файл вже існує</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>Замінити його?</source>
+        <translation>Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>WaitPanel</name>
+    <message>
+        <source>Чекайте... Йдуть обчислення</source>
+        <translation>Подождите... Идут вычисления</translation>
+    </message>
+    <message>
+        <source>Відміна</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>truvex::TCalcForm</name>
+    <message>
+        <source>Заперечення (Alt+1)</source>
+        <translation>Отрицание (Alt+1)</translation>
+    </message>
+    <message>
+        <source>Кон&apos;юнкція (Alt+2)</source>
+        <translation>Конъюнкция (Alt+2)</translation>
+    </message>
+    <message>
+        <source>Диз&apos;юнкція (Alt+3)</source>
+        <translation>Дизъюнкция (Alt+3)</translation>
+    </message>
+    <message>
+        <source>Імпликація (Alt+4)</source>
+        <translation>Импликация (Alt+4)</translation>
+    </message>
+    <message>
+        <source>Еквіваленція (Alt+5)</source>
+        <translation>Эквиваленция (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Штрих Шеффера (Alt+6)</source>
+        <translation>Штрих Шеффера (Alt+6)</translation>
+    </message>
+    <message>
+        <source>Стрілка Пірса (Alt+7)</source>
+        <translation>Стрелка Пирса (Alt+7)</translation>
+    </message>
+    <message>
+        <source>Сума Жегалкіна (Alt+8)</source>
+        <translation>Сумма Жегалкина (Alt+8)</translation>
     </message>
 </context>
 </TS>

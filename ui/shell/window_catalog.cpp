@@ -1,13 +1,15 @@
 #include "ui/shell/window_catalog.h"
 
 #include "ui/shell/FonUnit.h"
+#include "ui/tasks/task_window.h"
+#include "ui/workbench/workbench_catalog.h"
 
 namespace truvex {
 
 void RegisterKnownWindows(TFonForm& main) {
-  // Each window adds itself here as it is built, e.g.
-  //   main.registerWindow("InputForm", [](TFonForm& m) { return new TInputForm(m); });
-  (void)main;
+  RegisterWorkbenchWindows(main);
+  // The task table window comes last: a file named on the command line opens into it.
+  CreateTaskTableWindow(main);
 }
 
 }  // namespace truvex

@@ -1,0 +1,51 @@
+#include "ui/tasks/PasswordUnit.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/common/logic_codec.h"
+
+namespace truvex {
+namespace {
+std::string g_lastPassword;  // kept for this run only, never written anywhere
+}
+
+TPasswordForm::TPasswordForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("PasswordForm"));
+  setWindowTitle(QCoreApplication::translate("TPasswordForm", "Пароль файлу контрольних завдань"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+  m_edit = new QLineEdit(this);
+  m_edit->setObjectName(QStringLiteral("PasswordEdit"));
+  m_edit->setEchoMode(QLineEdit::Password);
+  m_edit->setMinimumWidth(330);
+  auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+  ok->setObjectName(QStringLiteral("OkButton"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(50, 24, 47, 14);
+  layout->addWidget(m_edit);
+  layout->addSpacing(12);
+  layout->addLayout(buttons);
+  setMinimumSize(427, 119);
+  m_edit->setFocus();
+}
+
+std::string TPasswordForm::password() const {
+  return ToCp1251(m_edit->text());
+}
+
+std::string AskPassword(QWidget* parent) {
+  TPasswordForm prompt(parent);
+  if (prompt.exec() == QDialog::Accepted) g_lastPassword = prompt.password();
+  return g_lastPassword;
+}
+
+}  // namespace truvex
