@@ -218,7 +218,7 @@ TEST_F(InputFormTest, ALanguageChangeTranslatesShownResultsAndKeepsTheNumbers) {
   EXPECT_EQ(box("DKNFEdit")->shownText(),
             QStringLiteral("~не існує, тому що дана формула є тотожно істинною."));
   EXPECT_EQ(label("CountVarStatusBar1")->text(), QStringLiteral("~Кількість змінних: 1"));
-  EXPECT_EQ(label("CountVarStatusBar0")->text(), QStringLiteral("~Позиція в рядку: 1"));
+  EXPECT_EQ(label("CountVarStatusBar0")->text(), QStringLiteral("~Позиція в рядку: 5"));
   EXPECT_EQ(label("tablelabel")->text(), QStringLiteral("~Таблиця істинності"));
   QCoreApplication::removeTranslator(&translator);
   QCoreApplication::processEvents();

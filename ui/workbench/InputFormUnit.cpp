@@ -192,8 +192,9 @@ void TInputForm::createControls() {
     showCaretPosition(end + 1);
   });
   for (FormBox* box : {m_dknfEdit, m_ddnfEdit}) {
-    connect(box, &QTextEdit::cursorPositionChanged, this,
-            [this, box] { showCaretPosition(box->caretColumn()); });
+    connect(box, &QTextEdit::cursorPositionChanged, this, [this, box] {
+      if (box->hasFocus()) showCaretPosition(box->caretColumn());
+    });
   }
   m_edit->installEventFilter(this);
   connect(m_classCheckBox, &QCheckBox::toggled, this, &TInputForm::classBoxToggled);
