@@ -50,6 +50,22 @@ TEST(LogicCodec, EveryInputFormGivesTheSameByte) {
   EXPECT_EQ(FromDisplay(QStringLiteral("A✓")), "A?");  // no byte: a question mark
 }
 
+TEST(LogicCodec, MeasuresFormulasInTheLogicFont) {
+  EXPECT_EQ(LogicTextWidth("", 15), 0);
+  const int one = LogicTextWidth("A", 15);
+  EXPECT_GT(one, 0);
+  EXPECT_GT(LogicTextWidth("A\xD2"
+                           "B",
+                           15),
+            2 * one);
+  EXPECT_GT(LogicTextWidth("A\xD2"
+                           "B",
+                           30),
+            LogicTextWidth("A\xD2"
+                           "B",
+                           15));
+}
+
 TEST(LogicCodec, PlainCodePageKeepsDigitsAndLetters) {
   EXPECT_EQ(FromCp1251("C:\\\xD2\xE5\xF1\xF2 1.tvf"), QStringLiteral("C:\\Тест 1.tvf"));
   EXPECT_EQ(ToCp1251(QStringLiteral("Тест 1")), "\xD2\xE5\xF1\xF2 1");

@@ -1,5 +1,6 @@
 #include "ui/common/logic_codec.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -95,6 +96,10 @@ std::string ToCp1251(const QString& text) {
 }  // namespace truvex
 
 namespace truvex {
+
+int LogicTextWidth(std::string_view bytes, int pixelSize) {
+  return QFontMetrics(LogicFont(pixelSize)).horizontalAdvance(ToDisplay(bytes));
+}
 
 QFont LogicFont(int pixelSize, bool bold) {
   QFont font(QStringLiteral("DejaVu Sans"));

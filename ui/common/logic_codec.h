@@ -36,4 +36,8 @@ namespace truvex {
 // The font formula text is shown in (any font with the logic symbols and subscripts).
 QFont LogicFont(int pixelSize, bool bold = false);
 
+// The width in pixels of formula bytes shown in the logic font (for sizing grid columns;
+// callers add their own margin).
+int LogicTextWidth(std::string_view bytes, int pixelSize);
+
 }  // namespace truvex

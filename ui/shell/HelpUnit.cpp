@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   m_browser = new QTextBrowser(this);
   m_browser->setObjectName(QStringLiteral("HelpBrowser"));
   m_browser->setOpenExternalLinks(true);
+  m_browser->document()->setDocumentMargin(14);
   auto* bar = new QToolBar(this);
   bar->setObjectName(QStringLiteral("HelpToolBar"));
   QAction* back = bar->addAction(QString(QChar(0x2190)), m_browser, &QTextBrowser::backward);

@@ -207,6 +207,7 @@ void TFileForm::retranslateUi() {
   m_widthButton->setStatusTip(m_widthButton->toolTip());
   m_popup->actions().front()->setText(Tr(QT_TRANSLATE_NOOP("TFileForm", "Додати завдання")));
   m_model->headerDataChanged(Qt::Horizontal, 0, kTaskKinds);
+  applyColumnWidths();  // the titles' longest words differ between the languages
   updateButtons();
   updateStatus();
 }
