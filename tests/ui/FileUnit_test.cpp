@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -307,6 +308,49 @@ TEST_F(TaskWindowTest, SwitchingToAControlFileNumbersTheMarksAndBackAsks) {
   EXPECT_EQ(cell(0, 1), QStringLiteral("✔"));
   EXPECT_EQ(m_form->windowTitle(), "Logic.tvf");
   EXPECT_TRUE(m_form->findChild<QRadioButton*>("Item1")->isChecked());
+}
+
+TEST_F(TaskWindowTest, AProtectedControlFileOpensWithItsPasswordOnly) {
+  addFormula("A", {1, 2});
+  m_form->findChild<QRadioButton*>("TipItem1")->click();
+  m_form->table().Control().password = "p\xE0ss";  // "pаss" with a Cyrillic letter
+  const QString path = file("sealed.tvt");
+  m_nextChoice = path;
+  ASSERT_TRUE(m_commands->saveAs());
+  QFile sealed(path);
+  ASSERT_TRUE(sealed.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(sealed.readAll().contains("%GT"));  // nothing readable on disk
+  sealed.close();
+  m_main->action("FileNew")->trigger();
+
+  const auto typePassword = [](const QString& password) {
+    AnswerNextModal([password](QWidget* modal) {
+      auto* edit = modal->findChild<QLineEdit*>("PasswordEdit");
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+      edit->setText(password);
+      modal->findChild<QPushButton*>("OkButton")->click();
+    });
+  };
+  typePassword(QStringLiteral("wrong"));
+  QString message;
+  AnswerNextModal(
+      [&](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        qobject_cast<QMessageBox*>(modal)->accept();
+      },
+      400);
+  EXPECT_FALSE(m_commands->open(path));
+  EXPECT_EQ(message, "Неправильний формат файла або пароль");
+  EXPECT_EQ(m_form->table().DataRowCount(), 0);
+
+  typePassword(QStringLiteral("pаss"));
+  EXPECT_TRUE(m_commands->open(path));
+  ASSERT_EQ(m_form->table().DataRowCount(), 1);
+  EXPECT_EQ(m_form->table().Kind(), FileKind::Control);
+  EXPECT_EQ(cell(0, 1), QStringLiteral("✔+(1)"));
+  EXPECT_TRUE(m_form->findChild<QRadioButton*>("TipItem1")->isChecked());
+  QFile::remove(path);
 }
 
 TEST_F(TaskWindowTest, RowsMoveByDragging) {
