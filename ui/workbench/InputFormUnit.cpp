@@ -1,27 +1,20 @@
 #include "ui/workbench/InputFormUnit.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
-#include <QTextBlock>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include "engine/check.h"
 #include "ui/common/ErrorUnit.h"
@@ -34,11 +27,11 @@
 #include "ui/common/task_file_link.h"
 #include "ui/common/translation.h"
 #include "ui/shell/FonUnit.h"
+#include "ui/workbench/truth_table_view.h"
 
 namespace truvex {
 namespace {
 
-constexpr int kTableRowHeight = 22;
 constexpr int kFormBoxMaxLines = 4;
 
 size_t FormIndex(FormKind kind) {
@@ -127,29 +120,7 @@ void TInputForm::createControls() {
 
   m_tableLabel = new QLabel(this);
   m_tableLabel->setObjectName(QStringLiteral("tablelabel"));
-  m_tableRow = new QWidget(this);
-  m_truTable = new QTableWidget(m_tableRow);
-  m_truTable->setObjectName(QStringLiteral("TruTable"));
-  m_truTable->setFont(LogicFont(15));
-  m_truTable->horizontalHeader()->setFont(LogicFont(15, true));
-  m_truTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  m_truTable->horizontalHeader()->setHighlightSections(false);
-  m_truTable->horizontalHeader()->setMinimumSectionSize(20);
-  m_truTable->verticalHeader()->hide();
-  m_truTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  m_truTable->verticalHeader()->setDefaultSectionSize(kTableRowHeight);
-  m_truTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_truTable->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_truTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_truTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_truTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_truTable->setAutoScroll(false);
-  m_truTable->installEventFilter(this);
-  m_truTable->viewport()->installEventFilter(this);
-  m_scrollBar = new QScrollBar(Qt::Vertical, m_tableRow);
-  m_scrollBar->setObjectName(QStringLiteral("TruTableScrollBar"));
-  m_scrollBar->setMinimum(1);
-  m_scrollBar->setPageStep(8);
+  m_tableView = new TruthTableView(this);
 
   m_dknfLabel = new QLabel(QStringLiteral("ДКНФ"), this);
   m_dknfLabel->setObjectName(QStringLiteral("DKNFLabel"));
@@ -201,9 +172,6 @@ void TInputForm::createControls() {
   connect(m_listBoxButton, &QToolButton::clicked, this, &TInputForm::toggleHistory);
   connect(m_listBox, &HistoryDropDown::chosen, this, &TInputForm::historyChosen);
   connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this, &TInputForm::cancelClicked);
-  connect(m_scrollBar, &QScrollBar::valueChanged, this, &TInputForm::scrollBarMoved);
-  connect(m_truTable, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int, int) { tableRowClicked(row); });
   connect(m_addToFileButton, &QToolButton::clicked, this, &TInputForm::addToFile);
   connect(m_minimButton, &QToolButton::clicked, this, &TInputForm::minimize);
 }
@@ -226,13 +194,6 @@ void TInputForm::createLayout() {
   entry->addWidget(m_enterButton);
   m_listBoxButton->setFixedHeight(m_edit->sizeHint().height());
 
-  auto* tableRow = new QHBoxLayout(m_tableRow);
-  tableRow->setContentsMargins(0, 0, 0, 0);
-  tableRow->setSpacing(0);
-  tableRow->addWidget(m_truTable, 0, Qt::AlignTop);
-  tableRow->addWidget(m_scrollBar, 0, Qt::AlignTop);
-  tableRow->addStretch(1);
-
   auto* forms = new QGridLayout;
   forms->setHorizontalSpacing(6);
   forms->setVerticalSpacing(10);
@@ -250,7 +211,7 @@ void TInputForm::createLayout() {
   body->addLayout(entry);
   body->addWidget(m_classLabel);
   body->addWidget(m_tableLabel);
-  body->addWidget(m_tableRow);
+  body->addWidget(m_tableView);
   body->addLayout(forms);
 
   auto* outer = new QVBoxLayout(this);
@@ -274,8 +235,8 @@ void TInputForm::retranslateUi() {
   m_listBoxButton->setToolTip(tr("Вибір формули"));
   m_listBoxButton->setStatusTip(tr("Вибір формули з списку"));
   m_tableLabel->setText(tr("Таблиця істинності"));
-  m_truTable->setToolTip(tr("Таблиця істиності"));
-  m_truTable->setStatusTip(tr("Таблиця істиності для формули F"));
+  m_tableView->grid()->setToolTip(tr("Таблиця істиності"));
+  m_tableView->grid()->setStatusTip(tr("Таблиця істиності для формули F"));
   m_dknfLabel->setText(tr("ДКНФ"));
   m_dknfEdit->setToolTip(tr("ДКНФ"));
   m_dknfEdit->setStatusTip(tr("Досконала кон'юнктивна нормальна форма формули F"));
@@ -391,7 +352,7 @@ void TInputForm::runSteps() {
         startClass();
         return;
       case Step::Table:
-        if (m_truTable->isVisible()) continue;
+        if (!m_tableView->isHidden()) continue;
         if (!buildTable()) return;  // no variables: the window is idle already
         fitHeight();
         continue;
@@ -468,7 +429,6 @@ QLabel* TInputForm::formLabel(FormKind kind) const {
 void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
   FormBox* box = formBox(kind);
   m_forms[FormIndex(kind)] = form;
-  m_formMissing[FormIndex(kind)] = !form.exists;
   if (!form.exists) {
     box->setSentence(kind == FormKind::Conjunctive
                          ? tr("не існує, тому що дана формула є тотожно істинною.")
@@ -502,122 +462,11 @@ bool TInputForm::buildTable() {
         tr("Формула не містить змінних і приймає значення  ") + QLatin1Char(value ? '1' : '0'));
     return false;
   }
-  m_table = TableWindow(static_cast<int64_t>(m_compiled->RowCount()));
-  m_syncingTable = true;
-  m_truTable->clear();
-  m_truTable->setColumnCount(n + 1);
-  m_truTable->setRowCount(static_cast<int>(m_table.VisibleRows()));
-  const QFontMetrics metrics(m_truTable->horizontalHeader()->font());
-  int gridWidth = 2 * m_truTable->frameWidth();
-  for (int column = 0; column <= n; ++column) {
-    const QString title = column < n ? ToDisplay(m_variables[column]) : QStringLiteral("F");
-    auto* header = new QTableWidgetItem(title);
-    m_truTable->setHorizontalHeaderItem(column, header);
-    m_truTable->setColumnWidth(
-        column, std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance('0')) + 18);
-    gridWidth += m_truTable->columnWidth(column);
-  }
-  m_syncingTable = false;
-  const bool scrolls = m_table.Scrolls();
-  m_scrollBar->blockSignals(true);
-  m_scrollBar->setRange(1, static_cast<int>(m_table.M()));
-  m_scrollBar->setValue(1);
-  m_scrollBar->blockSignals(false);
-  // Narrower than its columns when the window is: the grid then scrolls sideways.
-  const int available = width() - 16 - (scrolls ? m_scrollBar->sizeHint().width() : 0) - 4;
-  const bool narrowed = gridWidth > available;
-  m_truTable->setFixedWidth(narrowed ? std::max(available, 60) : gridWidth);
-  m_truTable->setFixedHeight(
-      tableHeight() + (narrowed ? m_truTable->horizontalScrollBar()->sizeHint().height() : 0));
-  m_scrollBar->setFixedHeight(m_truTable->height() - 2);
-  m_scrollBar->setVisible(scrolls);
-  fillTable();
-  syncTable();
+  m_tableView->showFormula(m_compiled, m_variables, width() - 16);
   m_tableLabel->show();
-  m_truTable->show();
-  m_tableRow->show();
+  m_tableView->show();
   showVariableCount();
   return true;
-}
-
-int TInputForm::tableHeight() const {
-  return m_truTable->horizontalHeader()->sizeHint().height() +
-         static_cast<int>(m_table.VisibleRows()) * kTableRowHeight + 2 * m_truTable->frameWidth();
-}
-
-void TInputForm::fillTable() {
-  // Only the rows on show are computed, whatever the size of the table.
-  const int n = m_variables.count;
-  for (int64_t gridRow = 0; gridRow < m_table.VisibleRows(); ++gridRow) {
-    const uint64_t row = static_cast<uint64_t>(m_table.W() + gridRow);
-    const std::string assignment = RowAssignment(static_cast<uint32_t>(row), n);
-    for (int column = 0; column <= n; ++column) {
-      const char value = column < n ? assignment[static_cast<size_t>(column)]
-                                    : (m_compiled->ValueAt(row) ? '1' : '0');
-      QTableWidgetItem* item = m_truTable->item(static_cast<int>(gridRow), column);
-      if (!item) {
-        item = new QTableWidgetItem;
-        item->setTextAlignment(Qt::AlignCenter);
-        if (column == n) {
-          QFont bold = LogicFont(15, true);
-          item->setFont(bold);
-          item->setBackground(palette().alternateBase());
-        }
-        m_truTable->setItem(static_cast<int>(gridRow), column, item);
-      }
-      item->setText(QString(QLatin1Char(value)));
-    }
-  }
-}
-
-void TInputForm::syncTable() {
-  m_syncingTable = true;
-  m_scrollBar->setValue(static_cast<int>(m_table.P()));
-  const int column = std::max(0, m_truTable->currentColumn());
-  m_truTable->setCurrentCell(static_cast<int>(m_table.G() - 1), column);
-  m_syncingTable = false;
-}
-
-void TInputForm::tableKey(int key, Qt::KeyboardModifiers modifiers) {
-  const int64_t firstRow = m_table.W();
-  switch (key) {
-    case Qt::Key_Down:
-      m_table.Down();
-      break;
-    case Qt::Key_Up:
-      m_table.Up();
-      break;
-    case Qt::Key_PageDown:
-      m_table.PageDown();
-      break;
-    case Qt::Key_PageUp:
-      m_table.PageUp();
-      break;
-    case Qt::Key_End:
-      if (modifiers & Qt::ControlModifier) m_table.End();
-      break;
-    case Qt::Key_Home:
-      if (modifiers & Qt::ControlModifier) m_table.Home();
-      break;
-    default:
-      return;
-  }
-  if (m_table.W() != firstRow) fillTable();
-  syncTable();
-}
-
-void TInputForm::tableRowClicked(int row) {
-  if (m_syncingTable || row < 0 || !m_truTable->isVisible()) return;
-  m_table.Click(row + 1);
-  syncTable();
-}
-
-void TInputForm::scrollBarMoved(int value) {
-  if (m_syncingTable) return;
-  const int64_t firstRow = m_table.W();
-  m_table.ScrollTo(value);
-  if (m_table.W() != firstRow) fillTable();
-  syncTable();
 }
 
 // --- Sections switched from the main window
@@ -638,8 +487,7 @@ void TInputForm::SectionToggled(int tag, bool on) {
   }
   if (tag == TableSection) {
     m_tableLabel->hide();
-    m_tableRow->hide();
-    m_truTable->hide();
+    m_tableView->hide();
   } else {
     const FormKind kind = tag == ConjunctiveSection ? FormKind::Conjunctive : FormKind::Disjunctive;
     formBox(kind)->hide();
@@ -664,9 +512,7 @@ void TInputForm::hideResults() {
   m_classLabel->hide();
   m_class.reset();
   m_tableLabel->hide();
-  m_tableRow->hide();
-  m_truTable->hide();
-  m_scrollBar->hide();
+  m_tableView->hide();
   for (FormKind kind : {FormKind::Conjunctive, FormKind::Disjunctive}) {
     formBox(kind)->hide();
     formLabel(kind)->hide();
@@ -812,30 +658,6 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
       if (m_minimButton->isEnabled()) m_minimButton->click();
       return true;
     }
-    if (watched == m_truTable) {
-      switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-          tableKey(key->key(), key->modifiers());
-          return true;
-        case Qt::Key_Home:
-        case Qt::Key_End:
-          if (key->modifiers() & Qt::ControlModifier) {
-            tableKey(key->key(), key->modifiers());
-            return true;
-          }
-          break;
-        default:
-          break;
-      }
-    }
-  }
-  if (watched == m_truTable->viewport() && event->type() == QEvent::Wheel &&
-      m_scrollBar->isVisible()) {
-    QApplication::sendEvent(m_scrollBar, event);
-    return true;
   }
   return QWidget::eventFilter(watched, event);
 }

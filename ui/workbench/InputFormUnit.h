@@ -11,14 +11,11 @@
 
 #include "engine/evaluate.h"
 #include "engine/perfect_form.h"
-#include "ui/workbench/table_window.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QScrollBar;
 class QStatusBar;
-class QTableWidget;
 class QToolButton;
 
 namespace truvex {
@@ -28,6 +25,7 @@ class FormBox;
 class FormulaEdit;
 class HistoryDropDown;
 class TFonForm;
+class TruthTableView;
 class WaitPanel;
 
 class TInputForm : public QWidget {
@@ -102,13 +100,6 @@ class TInputForm : public QWidget {
   FormBox* formBox(FormKind kind) const;
   QLabel* formLabel(FormKind kind) const;
 
-  void fillTable();
-  void syncTable();
-  void tableKey(int key, Qt::KeyboardModifiers modifiers);
-  void tableRowClicked(int row);
-  void scrollBarMoved(int value);
-  int tableHeight() const;
-
   void toggleHistory();
   void placeHistory();
   void historyChosen(const std::string& text);
@@ -131,9 +122,7 @@ class TInputForm : public QWidget {
   QPushButton* m_enterButton;
   QLabel* m_classLabel;
   QLabel* m_tableLabel;
-  QTableWidget* m_truTable;
-  QScrollBar* m_scrollBar;
-  QWidget* m_tableRow;
+  TruthTableView* m_tableView;
   QLabel* m_dknfLabel;
   FormBox* m_dknfEdit;
   QLabel* m_ddnfLabel;
@@ -149,11 +138,8 @@ class TInputForm : public QWidget {
   std::shared_ptr<const CompiledFormula> m_compiled;
   bool m_built = false;  // the edit holds a checked formula whose results may be shown
   std::deque<Step> m_steps;
-  TableWindow m_table;
-  bool m_syncingTable = false;
   std::optional<FormulaClassKind> m_class;
-  bool m_formMissing[2] = {false, false};  // a shown box says the form does not exist
-  std::optional<PerfectForm> m_forms[2];   // shown forms, for the language change
+  std::optional<PerfectForm> m_forms[2];  // shown forms, for the language change
   int m_caretColumn = 0;
   bool m_closing = false;
 };
