@@ -353,6 +353,19 @@ TEST_F(TaskWindowTest, AProtectedControlFileOpensWithItsPasswordOnly) {
   QFile::remove(path);
 }
 
+TEST_F(TaskWindowTest, TheWidthButtonShowsOnlyColumnsWithTasks) {
+  QTableView* grid = m_form->grid();
+  auto* onlyUsed = m_form->findChild<QToolButton*>("ColWidthSpBtn");
+  QTest::mouseClick(onlyUsed, Qt::LeftButton);  // no task at all: every task column hidden
+  for (int kind = 1; kind <= 10; ++kind) EXPECT_TRUE(grid->isColumnHidden(kind)) << kind;
+  addFormula("A", {1, 3});
+  for (int kind = 1; kind <= 10; ++kind)
+    EXPECT_EQ(grid->isColumnHidden(kind), kind != 1 && kind != 3) << kind;
+  EXPECT_EQ(grid->columnWidth(1), grid->columnWidth(3));
+  QTest::mouseClick(onlyUsed, Qt::LeftButton);
+  for (int kind = 1; kind <= 10; ++kind) EXPECT_FALSE(grid->isColumnHidden(kind)) << kind;
+}
+
 TEST_F(TaskWindowTest, RowsMoveByDragging) {
   addFormula("A", {1});
   addFormula("B", {1});

@@ -114,6 +114,7 @@ void TFileForm::createWidgets() {
   m_widthButton = makeButton("ColWidthSpBtn");
   m_widthButton->setCheckable(true);
   m_widthButton->setIcon(PictureIcon(QStringLiteral("TABLE")));
+  m_widthButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
   connect(m_widthButton, &QToolButton::toggled, this, [this] { applyColumnWidths(); });
   m_allButton = makeButton("AllBtn");
   m_oneButton = makeButton("OneBtn");
