@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -364,6 +365,46 @@ TEST_F(TaskWindowTest, TheWidthButtonShowsOnlyColumnsWithTasks) {
   EXPECT_EQ(grid->columnWidth(1), grid->columnWidth(3));
   QTest::mouseClick(onlyUsed, Qt::LeftButton);
   for (int kind = 1; kind <= 10; ++kind) EXPECT_FALSE(grid->isColumnHidden(kind)) << kind;
+}
+
+TEST_F(TaskWindowTest, FileCommandsWaitForTheSettingsWindowsToClose) {
+  m_main->registerWindow("GlobalToolsForm", [](TFonForm&) { return new QWidget; });
+  m_main->openWindow("GlobalToolsForm");
+  addFormula("A", {1});
+  QString message;
+  AnswerNextModal([&](QWidget* modal) {
+    message = qobject_cast<QMessageBox*>(modal)->text();
+    qobject_cast<QMessageBox*>(modal)->accept();
+  });
+  m_main->action("FileNew")->trigger();
+  EXPECT_EQ(message,
+            "Для того, щоб почати роботу з новим файлом,\r\nтреба закрити вікно \"Загальні "
+            "настройки контролю\"!");
+  EXPECT_EQ(m_form->table().DataRowCount(), 1);  // nothing changed
+  EXPECT_FALSE(m_main->findChild<QToolButton*>("OpenButton")->isDown());
+}
+
+TEST_F(TaskWindowTest, ThePopUpItemAndTheAddDeleteButtonToggleTheCell) {
+  addFormula("A", {1});
+  QTableView* grid = m_form->grid();
+  grid->setCurrentIndex(grid->model()->index(0, 2));
+  auto* addDelete = m_form->findChild<QToolButton*>("AddDeleteButton");
+  EXPECT_EQ(addDelete->text(), "Додати");
+  QTest::mouseClick(addDelete, Qt::LeftButton);
+  EXPECT_EQ(cell(0, 2), QStringLiteral("✔"));
+  EXPECT_EQ(addDelete->text(), "Вилучити");
+  EXPECT_EQ(addDelete->toolTip(), "Вилучити завдання");
+  auto* item = m_form->findChild<QAction*>("AddDeleteItem");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  EXPECT_TRUE(cell(0, 2).isEmpty());
+  grid->setCurrentIndex(grid->model()->index(0, 0));  // the description takes no task
+  EXPECT_FALSE(addDelete->isEnabled());
+  // The buttons' long hints reach the main window's hint line.
+  QStatusTipEvent tip(m_form->findChild<QToolButton*>("ColWidthSpBtn")->statusTip());
+  QApplication::sendEvent(m_form->findChild<QToolButton*>("ColWidthSpBtn"), &tip);
+  EXPECT_EQ(m_main->findChild<QLabel*>("HintPanel0")->text(),
+            "Показувати тільки стовпчики з завданнями");
 }
 
 TEST_F(TaskWindowTest, RowsMoveByDragging) {

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QToolButton>
 
 #include "tasks/add_protocol.h"
 #include "tasks/task_file.h"
@@ -119,6 +121,12 @@ void TaskFileCommands::newFile() {
 }
 
 bool TaskFileCommands::open(const QString& path, bool forTest) {
+  // The Open button stays down while an Open is in progress.
+  QToolButton* openButton = m_main.findChild<QToolButton*>(QStringLiteral("OpenButton"));
+  if (openButton) openButton->setDown(true);
+  const auto release = qScopeGuard([openButton] {
+    if (openButton) openButton->setDown(false);
+  });
   if (!settingsWindowsClosed(static_cast<int>(FileCommand::Open))) return false;
   const bool wasChanged = m_form.table().IsChanged();
   if (wasChanged && !runSavePrompt()) return false;
