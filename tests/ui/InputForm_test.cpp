@@ -344,6 +344,16 @@ TEST_F(InputFormTest, CancelDuringALongClassWalkStopsAtOnceAndShowsNothing) {
   QTest::qWait(20);
   EXPECT_FALSE(label("classFLabel")->isVisible());
   EXPECT_FALSE(box("DKNFEdit")->isVisible());
+
+  // Ok again, then a new text arrives (as from the loader): the old work shows nothing.
+  QTest::mouseClick(ok(), Qt::LeftButton);
+  ASSERT_TRUE(window->IsBusy());
+  window->setFormula("A");
+  EXPECT_FALSE(window->IsBusy());
+  BusyWork::WaitForAll();
+  QTest::qWait(20);
+  EXPECT_FALSE(label("classFLabel")->isVisible());
+  EXPECT_TRUE(ok()->isEnabled());
 }
 
 TEST_F(InputFormTest, AHugePerfectFormShowsItsLengthAndABoundedPreview) {

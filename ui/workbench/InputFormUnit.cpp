@@ -501,6 +501,7 @@ void TInputForm::SectionToggled(int tag, bool on) {
 // --- Edits hide results
 
 void TInputForm::textChanged() {
+  if (IsBusy()) cancelClicked();  // a new text (from the loader) drops the old one's work
   m_enterButton->setEnabled(true);
   m_built = false;
   m_listBox->hide();
