@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -220,6 +221,7 @@ TEST_F(TaskWindowTest, SavingANeverSavedFileAsksBeforeReplacingOne) {
   EXPECT_TRUE(m_dialogs.isEmpty());
   EXPECT_TRUE(QFile::exists(target));
   EXPECT_EQ(m_form->windowTitle(), target);
+  EXPECT_EQ(m_main->recentFiles().entries().value(0), target);  // the full name, to open later
   // Saving again over the file asks; "No" keeps the changes unsaved.
   pressOn(0, 2);
   QString question;
@@ -405,6 +407,25 @@ TEST_F(TaskWindowTest, ThePopUpItemAndTheAddDeleteButtonToggleTheCell) {
   QApplication::sendEvent(m_form->findChild<QToolButton*>("ColWidthSpBtn"), &tip);
   EXPECT_EQ(m_main->findChild<QLabel*>("HintPanel0")->text(),
             "Показувати тільки стовпчики з завданнями");
+}
+
+TEST_F(TaskWindowTest, ARecentFileEntryOpensWithoutADialog) {
+  addFormula(
+      "A\xD5"
+      "B",
+      {1});
+  const QString path = file("recent.tvf");
+  m_nextChoice = path;
+  ASSERT_TRUE(m_commands->saveAs());
+  m_main->action("FileNew")->trigger();
+  QAction* entry = m_main->findChild<QMenu*>("FileMenu")->findChild<QAction*>("File0");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), path);
+  entry->trigger();
+  EXPECT_EQ(cell(0, 0), QStringLiteral("A↔B"));
+  EXPECT_EQ(m_dialogs.size(), 1);
+  EXPECT_EQ(m_main->openMode(), TFonForm::OpenWithDialog);
+  QFile::remove(path);
 }
 
 TEST_F(TaskWindowTest, RowsMoveByDragging) {
