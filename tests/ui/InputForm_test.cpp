@@ -435,6 +435,30 @@ TEST_F(InputFormTest, HistoryKeepsEachFormulaOnceNewestFirstAndSurvivesTheWindow
                                                                                     "C"}));
 }
 
+TEST_F(InputFormTest, TheDropDownFitsAboveTheStatusBarGrowingTheWindowWhenItMust) {
+  TInputForm* window = open(true, false, false);
+  auto* list = find<HistoryDropDown>("ListBox1");
+  for (char name = 'A'; name <= 'L'; ++name) list->AddToHistoryList(std::string(1, name));
+  auto* button = find<QToolButton>("ListBoxButton");
+  auto* status = find<QStatusBar>("CountVarStatusBar");
+  // A short window: at least 3 entries show, and the window grows to hold them.
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_GE(list->height(), list->heightForRows(3));
+  QTest::qWait(10);
+  EXPECT_LE(list->geometry().bottom(), status->geometry().top());
+  // A tall window: as many as fit, two entry heights short of the status bar.
+  auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  frame->resize(frame->width(), 520);
+  QTest::qWait(10);
+  const int top = list->geometry().top();
+  const int room = RowsBetween(top, status->geometry().top(), list->entryHeight());
+  EXPECT_EQ(list->height(), list->heightForRows(DropDownRows(12, room, 2)));
+  EXPECT_GT(list->height(), list->heightForRows(3));
+  QTest::mouseClick(button, Qt::LeftButton);  // the button closes it again
+  EXPECT_FALSE(list->isVisible());
+}
+
 TEST_F(InputFormTest, AFailedCheckPutsTheCaretAtTheFaultAndShowsNothing) {
   open(true, false, false);
   QTimer closer;  // the error window is a dialog: close it when it shows
