@@ -15,8 +15,6 @@
 namespace truvex {
 namespace {
 
-BeforeErrorHook g_beforeError = nullptr;
-
 // The pieces of the sentences that carry a detail; the detail itself is never translated.
 const char* const kBadHeaderName = QT_TRANSLATE_NOOP("Engine", "Неправильне ім'я змінної  ");
 const char* const kNameTaken = QT_TRANSLATE_NOOP("Engine", "Змінна з ім'ям  ");
@@ -118,7 +116,6 @@ TErrorForm::TErrorForm(int number, std::optional<char> symbol, const QString& se
 }
 
 void ShowFormulaError(const FormulaError& error, const QString& detail) {
-  if (g_beforeError) g_beforeError();
   TErrorForm form(error.number, error.symbol, ErrorSentenceText(error, detail),
                   QApplication::activeWindow());
   QApplication::beep();
@@ -131,10 +128,6 @@ void ShowFormulaError(int number, std::optional<char> symbol, const QString& det
 
 ErrorReporter GuiErrorReporter() {
   return [](const FormulaError& error) { ShowFormulaError(error); };
-}
-
-void SetBeforeErrorHook(BeforeErrorHook hook) {
-  g_beforeError = hook;
 }
 
 }  // namespace truvex

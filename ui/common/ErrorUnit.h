@@ -43,8 +43,4 @@ void ShowFormulaError(int number, std::optional<char> symbol = std::nullopt,
 // A reporter for `CheckContext` that shows the error window.
 ErrorReporter GuiErrorReporter();
 
-// Called before the error window opens (the shell returns a busy window to its idle state).
-using BeforeErrorHook = void (*)();
-void SetBeforeErrorHook(BeforeErrorHook hook);
-
 }  // namespace truvex
