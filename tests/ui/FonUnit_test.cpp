@@ -14,9 +14,11 @@
 #include <QSettings>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/shell/HelpUnit.h"
 #include "ui/shell/tool_commands.h"
 
 namespace truvex {
@@ -298,6 +300,24 @@ TEST_F(MainWindowTest, ClipboardButtonsActOnTheFocusedEdit) {
   edit->selectAll();
   EXPECT_TRUE(button("CopyButton")->isEnabled());
   EXPECT_FALSE(button("CutButton")->isEnabled());
+}
+
+TEST_F(MainWindowTest, HelpShowsOurPagesInTheInterfaceLanguage) {
+  action("MainHelp")->trigger();
+  auto* help = m_main->findChild<THelpForm*>("HelpForm");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->browser()->documentTitle(), "Truvex");
+  EXPECT_TRUE(help->browser()->toPlainText().contains("Alt+R"));
+  // Every page of both languages is there and links to the contents.
+  for (const UiLanguage language : {UiLanguage::Ukrainian, UiLanguage::Russian}) {
+    for (const char* page : {"index", "notation", "files", "tests"}) {
+      help->browser()->setSource(QUrl("qrc" + HelpFolder(language) + "/" + page + ".html"));
+      EXPECT_FALSE(help->browser()->toPlainText().isEmpty()) << page;
+    }
+  }
+  help->showContents(UiLanguage::Russian);
+  EXPECT_TRUE(help->browser()->toPlainText().startsWith("Truvex — справка"));
 }
 
 }  // namespace
