@@ -1,0 +1,83 @@
+// All minimal forms of random functions (each row true with probability one half).
+//
+// BM_Minimize/n/kind/index times one function; bench/sympy_compare.py runs the same
+// functions through sympy and takes the medians over the indices. The counters give the
+// number of forms and the literals of each.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/minimize.h"
+#include "engine/perfect_form.h"
+
+namespace {
+
+using namespace truvex;
+
+uint64_t SplitMix64(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// The function of (n, index): row r takes bit r % 64 of the (r / 64)-th number drawn from
+// SplitMix64 seeded with n * 1000003 + index (the comparison script draws the same).
+TruthTable RandomFunction(int n, int index) {
+  TruthTable table = TruthTable::Zero(n);
+  uint64_t state = static_cast<uint64_t>(n) * 1000003u + static_cast<uint64_t>(index);
+  for (uint64_t& word : table.words) word = SplitMix64(state);
+  if (n < 6) table.words[0] &= (uint64_t{1} << (1u << n)) - 1;
+  return table;
+}
+
+VariableList Letters(int n) {
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
+  return MakeVariableList(names);
+}
+
+void BM_Minimize(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto kind = static_cast<MinimizeKind>(state.range(1));
+  const TruthTable table = RandomFunction(n, static_cast<int>(state.range(2)));
+  const VariableList variables = Letters(n);
+  MinimizeResult result;
+  for (auto _ : state) {
+    result = MinimizeTable(table, variables, kind);
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["forms"] = static_cast<double>(result.forms.size());
+  state.counters["literals"] =
+      result.forms.empty() ? 0.0 : static_cast<double>(CountNameOccurrences(result.forms[0]));
+}
+
+void SmallSizes(benchmark::internal::Benchmark* bench) {
+  for (int n : {6, 8})
+    for (int kind : {0, 1})
+      for (int index = 0; index < 31; ++index) bench->Args({n, kind, index});
+}
+BENCHMARK(BM_Minimize)->Apply(SmallSizes)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+
+void MiddleSizes(benchmark::internal::Benchmark* bench) {
+  for (int n : {9, 10})
+    for (int kind : {0, 1})
+      for (int index = 0; index < 11; ++index) bench->Args({n, kind, index});
+}
+BENCHMARK(BM_Minimize)->Apply(MiddleSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Run one at a time with a filter to find the largest size that finishes within 10 s.
+void LargeSizes(benchmark::internal::Benchmark* bench) {
+  for (int n : {11, 12, 13, 14})
+    for (int kind : {0, 1})
+      for (int index = 0; index < 5; ++index) bench->Args({n, kind, index});
+}
+BENCHMARK(BM_Minimize)
+    ->Name("BM_MinimizeLarge")
+    ->Apply(LargeSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace

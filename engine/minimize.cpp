@@ -1,0 +1,143 @@
+#include "engine/minimize.h"
+
+#include <bit>
+#include <cstring>
+#include <new>
+
+#include "engine/minimize_cover.h"
+#include "engine/minimize_primes.h"
+
+namespace truvex {
+namespace {
+
+using minimize_detail::Implicant;
+using minimize_detail::Poller;
+using Phase = MinimizeProgress::Phase;
+
+// The rows whose value is the target, in increasing order.
+std::vector<uint32_t> CollectTargetRows(const TruthTable& table, bool target, Poller& poller) {
+  const uint64_t rowCount = table.RowCount();
+  const size_t wordCount = static_cast<size_t>((rowCount + 63) / 64);
+  const uint64_t lastMask = rowCount % 64 ? (uint64_t{1} << (rowCount % 64)) - 1 : ~uint64_t{0};
+  poller.Begin(Phase::Collect, wordCount);
+  std::vector<uint32_t> rows;
+  for (size_t w = 0; w < wordCount; ++w) {
+    poller.Step();
+    uint64_t word = target ? table.words[w] : ~table.words[w];
+    if (w + 1 == wordCount) word &= lastMask;
+    for (; word; word &= word - 1)
+      rows.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
+  }
+  poller.Finish();
+  return rows;
+}
+
+// "(" literals joined by the term operator ")": a variable stands plain where the pattern
+// holds the target value and negated where it holds the other value.
+std::string TermText(const Implicant& implicant, const VariableList& variables, bool target,
+                     char inside) {
+  const int n = variables.count;
+  std::string text = "(";
+  for (int i = 0; i < n; ++i) {
+    const uint32_t bit = uint32_t{1} << (n - 1 - i);
+    if (implicant.stars & bit) continue;
+    if (((implicant.value & bit) != 0) != target) text += op::Not;
+    text += variables[i];
+    text += inside;
+  }
+  text.back() = ')';
+  return text;
+}
+
+MinimizeResult MinimizeRows(const TruthTable& table, const VariableList& variables,
+                            MinimizeKind kind, Poller& poller) {
+  const bool dnf = kind == MinimizeKind::Dnf;
+  const int n = variables.count;
+  if (n == 0) return {true, {table.Value(0) ? "1" : "0"}};
+
+  const std::vector<uint32_t> rows = CollectTargetRows(table, dnf, poller);
+  if (rows.size() == table.RowCount()) return {true, {dnf ? "1" : "0"}};
+  if (rows.empty()) return {true, {dnf ? "0" : "1"}};
+
+  const std::vector<Implicant> primes = minimize_detail::PrimesInMergeOrder(rows, n, poller);
+  const minimize_detail::CoverSetup setup =
+      minimize_detail::TakeEssentials(primes, rows, n, poller);
+
+  const char inside = dnf ? op::And : op::Or;
+  const char between = dnf ? op::Or : op::And;
+  std::string essentialText;
+  for (uint32_t p : setup.essentials) {
+    if (!essentialText.empty()) essentialText += between;
+    essentialText += TermText(primes[p], variables, dnf, inside);
+  }
+  if (setup.coverRows.empty()) return {true, {essentialText}};
+
+  minimize_detail::CoverTable coverTable{setup.coverRows, {}};
+  coverTable.cost.reserve(setup.remainingPrimes.size());
+  for (uint32_t p : setup.remainingPrimes)
+    coverTable.cost.push_back(static_cast<uint32_t>(n - std::popcount(primes[p].stars)));
+  const std::vector<std::vector<uint32_t>> covers =
+      minimize_detail::MinimumCovers(coverTable, poller);
+
+  std::vector<std::string> termOf(setup.remainingPrimes.size());
+  MinimizeResult result{true, {}};
+  result.forms.reserve(covers.size());
+  for (const auto& cover : covers) {
+    std::string form = essentialText;
+    for (uint32_t column : cover) {
+      std::string& term = termOf[column];
+      if (term.empty())
+        term = TermText(primes[setup.remainingPrimes[column]], variables, dnf, inside);
+      if (!form.empty()) form += between;
+      form += term;
+    }
+    result.forms.push_back(std::move(form));
+  }
+  return result;
+}
+
+}  // namespace
+
+MinimizeResult MinimizeTable(const TruthTable& table, const VariableList& variables,
+                             MinimizeKind kind, const CancelToken* cancel,
+                             const MinimizeProgressCallback& progress) {
+  Poller poller(cancel, progress);
+  try {
+    return MinimizeRows(table, variables, kind, poller);
+  } catch (const minimize_detail::Cancelled&) {
+    return {};
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+MinimizeResult Minimize(std::string_view formulaText, MinimizeKind kind, const CancelToken* cancel,
+                        const MinimizeProgressCallback& progress) {
+  const std::string upper = ToUpperLatin(formulaText);
+  const ExtractResult extracted = ExtractVariables(upper);
+  Poller poller(cancel, progress);
+  try {
+    const CompiledFormula formula(upper, extracted.variables);
+    TruthTable table = TruthTable::Zero(extracted.variables.count);
+    const uint64_t wordCount = (table.RowCount() + 63) / 64;
+    poller.Begin(Phase::Collect, table.RowCount());
+    const WalkStatus status = WalkRows(
+        formula,
+        [&](uint64_t firstRow, std::span<const uint64_t> words, uint64_t rowCount) {
+          std::memcpy(
+              &table.words[firstRow / 64], words.data(),
+              std::min<uint64_t>(words.size(), wordCount - firstRow / 64) * sizeof(uint64_t));
+          poller.Step(rowCount);
+          return true;
+        },
+        cancel);
+    if (status != WalkStatus::Finished) return {};
+    return MinimizeRows(table, extracted.variables, kind, poller);
+  } catch (const minimize_detail::Cancelled&) {
+    return {};
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+}  // namespace truvex

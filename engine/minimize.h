@@ -1,0 +1,46 @@
+#pragma once
+// All minimal disjunctive or conjunctive normal forms of a function: prime implicants by
+// merging, essential primes, then every minimum-literal cover of the rest, in a fixed order.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/cancel.h"
+#include "engine/evaluate.h"
+#include "engine/notation.h"
+
+namespace truvex {
+
+using TMyArrayOfString = std::vector<std::string>;
+
+// Where a running minimization stands; `total` is 0 when the phase cannot tell in advance.
+struct MinimizeProgress {
+  enum class Phase { Collect, Merge, Essentials, Cover, Choose } phase;
+  uint64_t done = 0;
+  uint64_t total = 0;
+};
+using MinimizeProgressCallback = std::function<void(const MinimizeProgress&)>;
+
+struct MinimizeResult {
+  bool success = false;    // false only when cancelled (or out of memory); forms are then empty
+  TMyArrayOfString forms;  // at least one form on success, all with the same literal count
+};
+
+enum class MinimizeKind { Dnf = 0, Cnf = 1 };
+
+// The formula must have passed CheckFormula; upper-cases and extracts its variables itself.
+// Any phase stops soon after the token is cancelled. The callback runs on the calling thread.
+MinimizeResult Minimize(std::string_view formulaText, MinimizeKind kind,
+                        const CancelToken* cancel = nullptr,
+                        const MinimizeProgressCallback& progress = {});
+
+// The same from a table already computed (variables in list order, values by row number;
+// `table.variableCount` must equal `variables.count`).
+MinimizeResult MinimizeTable(const TruthTable& table, const VariableList& variables,
+                             MinimizeKind kind, const CancelToken* cancel = nullptr,
+                             const MinimizeProgressCallback& progress = {});
+
+}  // namespace truvex

@@ -1,0 +1,697 @@
+#include "engine/minimize_cover.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <new>
+#include <numeric>
+#include <string>
+#include <unordered_set>
+
+namespace truvex::minimize_detail {
+namespace {
+
+using Phase = MinimizeProgress::Phase;
+using Columns = std::vector<uint32_t>;
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+// --- Bit rows of a fixed width -------------------------------------------------------------
+
+size_t WordsFor(size_t bits) {
+  return (bits + 63) / 64;
+}
+void SetBit(uint64_t* bits, size_t k) {
+  bits[k >> 6] |= uint64_t{1} << (k & 63);
+}
+void ClearBit(uint64_t* bits, size_t k) {
+  bits[k >> 6] &= ~(uint64_t{1} << (k & 63));
+}
+bool TestBit(const uint64_t* bits, size_t k) {
+  return (bits[k >> 6] >> (k & 63)) & 1;
+}
+bool IsSubset(const uint64_t* part, const uint64_t* whole, size_t words) {
+  for (size_t w = 0; w < words; ++w)
+    if (part[w] & ~whole[w]) return false;
+  return true;
+}
+bool IsEmpty(const uint64_t* bits, size_t words) {
+  for (size_t w = 0; w < words; ++w)
+    if (bits[w]) return false;
+  return true;
+}
+size_t CountBits(const uint64_t* bits, size_t words) {
+  size_t count = 0;
+  for (size_t w = 0; w < words; ++w) count += static_cast<size_t>(std::popcount(bits[w]));
+  return count;
+}
+// Calls visit(k) for every set bit k in increasing order.
+template <typename Visit>
+void ForEachBit(const uint64_t* bits, size_t words, Visit&& visit) {
+  for (size_t w = 0; w < words; ++w)
+    for (uint64_t word = bits[w]; word; word &= word - 1)
+      visit(w * 64 + static_cast<size_t>(std::countr_zero(word)));
+}
+
+// --- Independent parts of the table ---------------------------------------------------------
+
+// Rows that share no column can be covered independently: the least-cost covers of the
+// table are exactly the unions of least-cost covers of its parts.
+struct Component {
+  std::vector<uint32_t> rows;     // table rows, increasing
+  std::vector<uint32_t> columns;  // increasing
+};
+
+std::vector<Component> SplitComponents(const CoverTable& table) {
+  std::vector<uint32_t> parent(table.cost.size());
+  std::iota(parent.begin(), parent.end(), 0u);
+  auto find = [&](uint32_t x) {
+    while (parent[x] != x) x = parent[x] = parent[parent[x]];
+    return x;
+  };
+  for (const Columns& row : table.rows)
+    for (size_t k = 1; k < row.size(); ++k) parent[find(row[k])] = find(row[0]);
+
+  std::vector<uint32_t> componentOfRoot(table.cost.size(), kNone);
+  std::vector<Component> components;
+  std::vector<char> seenColumn(table.cost.size(), 0);
+  for (uint32_t r = 0; r < table.rows.size(); ++r) {
+    const uint32_t root = find(table.rows[r][0]);
+    if (componentOfRoot[root] == kNone) {
+      componentOfRoot[root] = static_cast<uint32_t>(components.size());
+      components.emplace_back();
+    }
+    Component& component = components[componentOfRoot[root]];
+    component.rows.push_back(r);
+    for (uint32_t column : table.rows[r]) {
+      if (!seenColumn[column]) {
+        seenColumn[column] = 1;
+        component.columns.push_back(column);
+      }
+    }
+  }
+  for (Component& component : components)
+    std::sort(component.columns.begin(), component.columns.end());
+  return components;
+}
+
+// --- Branch and bound over one part ---------------------------------------------------------
+
+// Finds every least-cost cover of one part. The table is first reduced in ways that keep
+// all least-cost covers: a row that contains another row's columns is dropped (covering the
+// smaller covers it), and a column is dropped when another column covers all its rows at a
+// strictly lower cost (swapping it in would make any cover using the first one cheaper).
+// The search branches on the uncovered row with the fewest usable columns; branch k takes
+// the k-th column and forbids the earlier ones, so every cover is met once. A branch ends
+// when its cost plus a bound (disjoint rows each need a column of their own) exceeds the
+// best cost, or when a chosen column has become redundant (a cover with a redundant column
+// is never of least cost since every cost is positive).
+class CoverSearch {
+ public:
+  CoverSearch(const CoverTable& table, const Component& component, Poller& poller)
+      : m_poller(poller) {
+    Reduce(table, component);
+  }
+
+  // All least-cost covers, each as increasing table columns.
+  std::vector<Columns> Run() {
+    m_uncovered.assign((m_rowCount + 1) * m_rowWords, 0);
+    m_multiple.assign((m_rowCount + 1) * m_rowWords, 0);
+    m_excluded.assign(m_columnWords, 0);
+    m_usable.resize(m_rowCount);
+    for (size_t r = 0; r < m_rowCount; ++r) {
+      SetBit(m_uncovered.data(), r);
+      m_usable[r] = static_cast<uint32_t>(CountBits(RowColumns(r), m_columnWords));
+    }
+    // First the least cost alone, where a branch that can only tie is cut; then every cover
+    // of that cost.
+    m_keepTies = false;
+    Search(0, 0);
+    m_keepTies = true;
+    m_found.clear();
+    Search(0, 0);
+    std::vector<Columns> covers;
+    covers.reserve(m_found.size());
+    for (Columns& found : m_found) {
+      for (uint32_t& column : found) column = m_tableColumn[column];
+      std::sort(found.begin(), found.end());
+      covers.push_back(std::move(found));
+    }
+    return covers;
+  }
+
+ private:
+  const uint64_t* RowColumns(size_t r) const { return &m_rowColumns[r * m_columnWords]; }
+  const uint64_t* ColumnRows(size_t c) const { return &m_columnRows[c * m_rowWords]; }
+
+  void Reduce(const CoverTable& table, const Component& component) {
+    const size_t columnCount = component.columns.size();
+    const size_t words = WordsFor(columnCount);
+    auto localColumn = [&](uint32_t column) {
+      return static_cast<size_t>(
+          std::lower_bound(component.columns.begin(), component.columns.end(), column) -
+          component.columns.begin());
+    };
+    std::vector<std::vector<uint64_t>> rows;
+    for (uint32_t r : component.rows) {
+      std::vector<uint64_t> bits(words, 0);
+      for (uint32_t column : table.rows[r]) SetBit(bits.data(), localColumn(column));
+      rows.push_back(std::move(bits));
+    }
+    std::vector<char> columnAlive(columnCount, 1);
+    std::vector<std::vector<uint64_t>> keptRows;
+    for (;;) {
+      m_poller.Poll();
+      // Row dominance: smaller rows first, keep a row only if no kept row lies inside it.
+      std::stable_sort(rows.begin(), rows.end(), [&](const auto& x, const auto& y) {
+        return CountBits(x.data(), words) < CountBits(y.data(), words);
+      });
+      keptRows.clear();
+      for (auto& row : rows) {
+        bool dominated = false;
+        for (const auto& kept : keptRows)
+          if (IsSubset(kept.data(), row.data(), words)) {
+            dominated = true;
+            break;
+          }
+        if (!dominated) keptRows.push_back(std::move(row));
+      }
+      rows = std::move(keptRows);
+      keptRows.clear();
+
+      // Column dominance at strictly lower cost.
+      const size_t rowWords = WordsFor(rows.size());
+      std::vector<uint64_t> columnRows(columnCount * rowWords, 0);
+      for (size_t r = 0; r < rows.size(); ++r)
+        ForEachBit(rows[r].data(), words, [&](size_t c) { SetBit(&columnRows[c * rowWords], r); });
+      bool removed = false;
+      for (size_t c = 0; c < columnCount; ++c) {
+        if (!columnAlive[c]) continue;
+        const uint64_t* mine = &columnRows[c * rowWords];
+        bool dominated = IsEmpty(mine, rowWords);
+        const uint32_t myCost = table.cost[component.columns[c]];
+        for (size_t a = 0; a < columnCount && !dominated; ++a) {
+          if (a == c || !columnAlive[a] || table.cost[component.columns[a]] >= myCost) continue;
+          dominated = IsSubset(mine, &columnRows[a * rowWords], rowWords);
+        }
+        if (dominated) {
+          columnAlive[c] = 0;
+          removed = true;
+          for (auto& row : rows) ClearBit(row.data(), c);
+        }
+      }
+      if (!removed) {
+        BuildSearchTable(table, component, rows, columnAlive, columnRows);
+        return;
+      }
+    }
+  }
+
+  void BuildSearchTable(const CoverTable& table, const Component& component,
+                        const std::vector<std::vector<uint64_t>>& rows,
+                        const std::vector<char>& columnAlive,
+                        const std::vector<uint64_t>& columnRows) {
+    m_rowCount = rows.size();
+    m_rowWords = WordsFor(m_rowCount);
+    for (size_t c = 0; c < columnAlive.size(); ++c) {
+      if (!columnAlive[c]) continue;
+      m_tableColumn.push_back(component.columns[c]);
+      m_cost.push_back(table.cost[component.columns[c]]);
+      m_columnRows.insert(m_columnRows.end(), columnRows.begin() + c * m_rowWords,
+                          columnRows.begin() + (c + 1) * m_rowWords);
+    }
+    m_columnCount = m_tableColumn.size();
+    m_columnWords = WordsFor(m_columnCount);
+    m_rowColumns.assign(m_rowCount * m_columnWords, 0);
+    for (size_t c = 0; c < m_columnCount; ++c)
+      ForEachBit(ColumnRows(c), m_rowWords,
+                 [&](size_t r) { SetBit(&m_rowColumns[r * m_columnWords], c); });
+    m_rowOrder.resize(m_rowCount);
+    std::iota(m_rowOrder.begin(), m_rowOrder.end(), 0u);
+    std::stable_sort(m_rowOrder.begin(), m_rowOrder.end(), [&](uint32_t x, uint32_t y) {
+      return CountBits(RowColumns(x), m_columnWords) < CountBits(RowColumns(y), m_columnWords);
+    });
+    m_maskedRows.assign(m_columnCount * m_rowWords, 0);
+    m_residual.assign(m_columnCount, 0);
+    m_residualStamp.assign(m_columnCount, 0);
+  }
+
+  // Whether a branch of this total cost may still hold a wanted cover.
+  bool Allowed(uint64_t total) const {
+    return m_best == kUnbounded || (m_keepTies ? total <= m_best : total < m_best);
+  }
+
+  void Exclude(uint32_t c) {
+    SetBit(m_excluded.data(), c);
+    ForEachBit(ColumnRows(c), m_rowWords, [&](size_t r) { --m_usable[r]; });
+    m_excludedStack.push_back(c);
+  }
+  void RestoreExcluded(size_t mark) {
+    while (m_excludedStack.size() > mark) {
+      const uint32_t c = m_excludedStack.back();
+      m_excludedStack.pop_back();
+      ClearBit(m_excluded.data(), c);
+      ForEachBit(ColumnRows(c), m_rowWords, [&](size_t r) { ++m_usable[r]; });
+    }
+  }
+
+  // Within this branch a column is useless when a cheaper usable column covers all of its
+  // uncovered rows: swapping gives a cheaper cover in the same branch.
+  void ExcludeDominated(const uint64_t* uncovered) {
+    m_candidates.clear();
+    for (size_t c = 0; c < m_columnCount; ++c) {
+      if (TestBit(m_excluded.data(), c)) continue;
+      uint64_t* rows = &m_maskedRows[c * m_rowWords];
+      bool any = false;
+      for (size_t w = 0; w < m_rowWords; ++w)
+        any |= (rows[w] = ColumnRows(c)[w] & uncovered[w]) != 0;
+      if (any) m_candidates.push_back(static_cast<uint32_t>(c));
+    }
+    std::sort(m_candidates.begin(), m_candidates.end(),
+              [&](uint32_t x, uint32_t y) { return m_cost[x] < m_cost[y]; });
+    for (size_t k = 0; k < m_candidates.size(); ++k) {
+      const uint32_t b = m_candidates[k];
+      for (size_t i = 0; i < k && m_cost[m_candidates[i]] < m_cost[b]; ++i) {
+        const uint32_t a = m_candidates[i];
+        if (TestBit(m_excluded.data(), a)) continue;
+        if (IsSubset(&m_maskedRows[b * m_rowWords], &m_maskedRows[a * m_rowWords], m_rowWords)) {
+          Exclude(b);
+          break;
+        }
+      }
+    }
+  }
+
+  // A lower bound by dual ascent: each uncovered row in turn takes the least residual cost
+  // among its usable columns, which is then charged to all of them. Stops once the bound
+  // alone rules the branch out.
+  uint64_t LowerBound(const uint64_t* uncovered, uint64_t cost) {
+    ++m_stamp;
+    uint64_t bound = 0;
+    for (uint32_t r : m_rowOrder) {
+      if (!TestBit(uncovered, r)) continue;
+      const uint64_t* columns = RowColumns(r);
+      uint32_t least = kNone;
+      for (size_t w = 0; w < m_columnWords; ++w)
+        for (uint64_t word = columns[w] & ~m_excluded[w]; word; word &= word - 1) {
+          const size_t c = w * 64 + static_cast<size_t>(std::countr_zero(word));
+          if (m_residualStamp[c] != m_stamp) {
+            m_residualStamp[c] = m_stamp;
+            m_residual[c] = m_cost[c];
+          }
+          least = std::min(least, m_residual[c]);
+        }
+      if (least == 0) continue;
+      bound += least;
+      if (!Allowed(cost + bound)) break;
+      for (size_t w = 0; w < m_columnWords; ++w)
+        for (uint64_t word = columns[w] & ~m_excluded[w]; word; word &= word - 1)
+          m_residual[w * 64 + static_cast<size_t>(std::countr_zero(word))] -= least;
+    }
+    return bound;
+  }
+
+  void Search(size_t depth, uint64_t cost) {
+    m_poller.Step();
+    const uint64_t* uncovered = &m_uncovered[depth * m_rowWords];
+    if (IsEmpty(uncovered, m_rowWords)) {
+      Record(cost);
+      return;
+    }
+    const size_t excludedMark = m_excludedStack.size();
+    ExcludeDominated(uncovered);
+    // The uncovered row with the fewest usable columns.
+    size_t branchRow = 0;
+    uint32_t fewest = kNone;
+    ForEachBit(uncovered, m_rowWords, [&](size_t r) {
+      if (m_usable[r] < fewest) {
+        fewest = m_usable[r];
+        branchRow = r;
+      }
+    });
+    if (fewest == 0 || !Allowed(cost + LowerBound(uncovered, cost))) {
+      RestoreExcluded(excludedMark);
+      return;
+    }
+
+    // Branch on the usable columns of that row, most rows per literal first.
+    struct Choice {
+      uint32_t column;
+      uint32_t gain;
+    };
+    std::vector<Choice> choices;
+    const uint64_t* columns = RowColumns(branchRow);
+    for (size_t w = 0; w < m_columnWords; ++w)
+      for (uint64_t word = columns[w] & ~m_excluded[w]; word; word &= word - 1) {
+        const auto c = static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(word)));
+        uint32_t gain = 0;
+        const uint64_t* rows = ColumnRows(c);
+        for (size_t v = 0; v < m_rowWords; ++v)
+          gain += static_cast<uint32_t>(std::popcount(rows[v] & uncovered[v]));
+        choices.push_back({c, gain});
+      }
+    std::sort(choices.begin(), choices.end(), [&](const Choice& x, const Choice& y) {
+      return uint64_t{m_cost[x.column]} * y.gain < uint64_t{m_cost[y.column]} * x.gain;
+    });
+
+    const uint64_t* multiple = &m_multiple[depth * m_rowWords];
+    uint64_t* nextUncovered = &m_uncovered[(depth + 1) * m_rowWords];
+    uint64_t* nextMultiple = &m_multiple[(depth + 1) * m_rowWords];
+    for (const Choice& choice : choices) {
+      const uint32_t c = choice.column;
+      const uint64_t* rows = ColumnRows(c);
+      if (Allowed(cost + m_cost[c])) {
+        for (size_t w = 0; w < m_rowWords; ++w) {
+          nextUncovered[w] = uncovered[w] & ~rows[w];
+          nextMultiple[w] = multiple[w] | (rows[w] & ~uncovered[w]);
+        }
+        bool redundant = false;
+        for (uint32_t x : m_chosen)
+          if (IsSubset(ColumnRows(x), nextMultiple, m_rowWords)) {
+            redundant = true;
+            break;
+          }
+        if (!redundant) {
+          m_chosen.push_back(c);
+          Search(depth + 1, cost + m_cost[c]);
+          m_chosen.pop_back();
+        }
+      }
+      Exclude(c);
+    }
+    RestoreExcluded(excludedMark);
+  }
+
+  void Record(uint64_t cost) {
+    if (cost < m_best) {
+      m_best = cost;
+      m_found.clear();
+    }
+    if (m_keepTies && cost == m_best) m_found.push_back(m_chosen);
+  }
+
+  static constexpr uint64_t kUnbounded = std::numeric_limits<uint64_t>::max();
+  Poller& m_poller;
+  size_t m_rowCount = 0, m_rowWords = 0, m_columnCount = 0, m_columnWords = 0;
+  std::vector<uint32_t> m_tableColumn;  // search column -> table column
+  std::vector<uint32_t> m_cost;
+  std::vector<uint64_t> m_rowColumns;  // m_rowCount x m_columnWords
+  std::vector<uint64_t> m_columnRows;  // m_columnCount x m_rowWords
+  std::vector<uint32_t> m_rowOrder;    // rows by increasing column count
+  std::vector<uint64_t> m_uncovered;   // per depth
+  std::vector<uint64_t> m_multiple;    // per depth: rows covered by two or more chosen columns
+  std::vector<uint64_t> m_excluded;
+  std::vector<uint32_t> m_excludedStack;
+  std::vector<uint32_t> m_usable;  // per row: columns not excluded
+  std::vector<uint32_t> m_candidates;
+  std::vector<uint64_t> m_maskedRows;  // m_columnCount x m_rowWords
+  std::vector<uint32_t> m_residual, m_residualStamp;
+  uint32_t m_stamp = 0;
+  bool m_keepTies = false;
+  std::vector<uint32_t> m_chosen;
+  std::vector<Columns> m_found;
+  uint64_t m_best = kUnbounded;
+};
+
+// --- The order of the expansion -------------------------------------------------------------
+
+// After row i the expansion holds exactly the inclusion-minimal sets of columns that cover
+// rows 1..i, each at the place of the least sequence of choices (its position in row 1, in
+// row 2, ...) that builds it through such sets; a set that already covers a row stays put by
+// choosing one of its own columns there. So the place of a final cover H is the least such
+// sequence whose sets all lie inside H, found by a depth-first walk in choice order; states
+// (row, set) that lead nowhere are remembered. A set is minimal when each of its columns still
+// covers some row alone.
+class ExpansionKeys {
+ public:
+  // `rows` are the table rows of one part, increasing.
+  ExpansionKeys(const CoverTable& table, const std::vector<uint32_t>& rows, Poller& poller)
+      : m_rowCount(rows.size()), m_poller(poller) {
+    m_occurrences.resize(table.cost.size());
+    for (uint32_t j = 0; j < rows.size(); ++j) {
+      const Columns& row = table.rows[rows[j]];
+      for (uint32_t position = 0; position < row.size(); ++position)
+        m_occurrences[row[position]].push_back({j, position});
+    }
+    m_hits.resize(m_rowCount);
+    m_hitCount.resize(m_rowCount);
+    m_dueAt.resize(m_rowCount);
+    m_key.resize(m_rowCount);
+  }
+
+  // The choice sequence that puts a cover (increasing columns) in its place.
+  std::vector<uint32_t> Key(const Columns& cover) {
+    const size_t size = cover.size();
+    for (auto& hits : m_hits) hits.clear();
+    for (auto& due : m_dueAt) due.clear();
+    m_elementRows.assign(size, {});
+    // Columns ascend and every row lists its columns ascending, so the hits of each row come
+    // out in position order.
+    for (uint32_t e = 0; e < size; ++e) {
+      for (const Occurrence& occurrence : m_occurrences[cover[e]]) {
+        m_hits[occurrence.row].push_back({occurrence.position, e});
+        m_elementRows[e].push_back(occurrence.row);
+      }
+      m_dueAt[m_elementRows[e].back()].push_back(e);
+    }
+    m_inSet.assign(size, 0);
+    m_private.assign(size, 0);
+    std::fill(m_hitCount.begin(), m_hitCount.end(), 0);
+    m_entered = 0;
+    m_size = static_cast<uint32_t>(size);
+    m_failed.clear();
+    m_log.clear();
+    if (!Walk(0)) throw std::logic_error("minimal cover not reachable by the expansion");
+    return m_key;
+  }
+
+ private:
+  struct Occurrence {
+    uint32_t row;
+    uint32_t position;
+  };
+  struct Hit {
+    uint32_t position;
+    uint32_t element;
+  };
+
+  void Set(uint32_t& slot, uint32_t value) {
+    m_log.push_back({&slot, slot});
+    slot = value;
+  }
+  void Undo(size_t mark) {
+    while (m_log.size() > mark) {
+      *m_log.back().first = m_log.back().second;
+      m_log.pop_back();
+    }
+  }
+  // Every column whose last row is j must be in the set once row j is done.
+  bool DueEntered(uint32_t j) const {
+    for (uint32_t e : m_dueAt[j])
+      if (!m_inSet[e]) return false;
+    return true;
+  }
+
+  // Adds a column at row j, which no column of the set covers; false when some column of the
+  // set loses its last row covered alone.
+  bool Enter(uint32_t e, uint32_t j) {
+    for (uint32_t r : m_elementRows[e]) {
+      if (r >= j) break;
+      if (m_hitCount[r] == 1) {
+        for (const Hit& hit : m_hits[r]) {
+          if (!m_inSet[hit.element]) continue;
+          Set(m_private[hit.element], m_private[hit.element] - 1);
+          if (m_private[hit.element] == 0) return false;
+          break;
+        }
+      }
+      Set(m_hitCount[r], m_hitCount[r] + 1);
+    }
+    Set(m_inSet[e], 1);
+    Set(m_hitCount[j], 1);
+    Set(m_private[e], 1);
+    Set(m_entered, m_entered + 1);
+    return true;
+  }
+
+  bool Walk(uint32_t j) {
+    m_poller.Step();
+    const size_t mark = m_log.size();
+    for (; j < m_rowCount; ++j) {
+      uint32_t count = 0;
+      uint32_t first = 0;
+      for (const Hit& hit : m_hits[j]) {
+        if (!m_inSet[hit.element]) continue;
+        if (count++ == 0) first = hit.element, m_key[j] = hit.position;
+      }
+      if (count == 0) return Branch(j, mark);
+      Set(m_hitCount[j], count);
+      if (count == 1) Set(m_private[first], m_private[first] + 1);
+      if (!DueEntered(j)) {
+        Undo(mark);
+        return false;
+      }
+    }
+    if (m_entered == m_size) return true;
+    Undo(mark);
+    return false;
+  }
+
+  bool Branch(uint32_t j, size_t mark) {
+    std::string state(reinterpret_cast<const char*>(&j), sizeof j);
+    for (uint32_t e = 0; e < m_size; e += 8) {
+      char byte = 0;
+      for (uint32_t b = 0; b < 8 && e + b < m_size; ++b)
+        byte = static_cast<char>(byte | (m_inSet[e + b] << b));
+      state.push_back(byte);
+    }
+    if (!m_failed.contains(state)) {
+      for (const Hit& hit : m_hits[j]) {
+        const size_t branchMark = m_log.size();
+        if (Enter(hit.element, j) && DueEntered(j)) {
+          m_key[j] = hit.position;
+          if (Walk(j + 1)) return true;
+        }
+        Undo(branchMark);
+      }
+      m_failed.insert(std::move(state));
+    }
+    Undo(mark);
+    return false;
+  }
+
+  size_t m_rowCount;
+  Poller& m_poller;
+  std::vector<std::vector<Occurrence>> m_occurrences;  // per table column
+  std::vector<std::vector<Hit>> m_hits;                // per part row: the cover's columns
+  std::vector<std::vector<uint32_t>> m_elementRows;    // per cover column: its part rows
+  std::vector<std::vector<uint32_t>> m_dueAt;          // per part row: columns seen last there
+  std::vector<uint32_t> m_inSet, m_private, m_hitCount;
+  uint32_t m_entered = 0, m_size = 0;
+  std::vector<uint32_t> m_key;
+  std::vector<std::pair<uint32_t*, uint32_t>> m_log;
+  std::unordered_set<std::string> m_failed;
+};
+
+// The covers of one part in expansion order, with the first row at which neighbours differ.
+struct OrderedPart {
+  std::vector<Columns> covers;
+  // Sparse table of minima over `firstDifference` (table row where covers k and k+1 differ).
+  std::vector<std::vector<uint32_t>> minima;
+
+  // The table row where the keys of covers a and b (a != b) first differ.
+  uint32_t FirstDifference(uint32_t a, uint32_t b) const {
+    if (a > b) std::swap(a, b);
+    const auto level = static_cast<size_t>(std::bit_width(b - a) - 1);
+    return std::min(minima[level][a], minima[level][b - (uint32_t{1} << level)]);
+  }
+};
+
+OrderedPart OrderPart(const CoverTable& table, const Component& component,
+                      std::vector<Columns> covers, Poller& poller) {
+  OrderedPart part;
+  if (covers.size() == 1) {
+    part.covers = std::move(covers);
+    return part;
+  }
+  ExpansionKeys keys(table, component.rows, poller);
+  std::vector<std::vector<uint32_t>> keyOf;
+  keyOf.reserve(covers.size());
+  for (const Columns& cover : covers) keyOf.push_back(keys.Key(cover));
+  std::vector<uint32_t> order(covers.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(),
+            [&](uint32_t x, uint32_t y) { return keyOf[x] < keyOf[y]; });
+  std::vector<uint32_t> difference(covers.size() - 1);
+  for (size_t k = 0; k + 1 < order.size(); ++k) {
+    const auto& x = keyOf[order[k]];
+    const auto& y = keyOf[order[k + 1]];
+    const auto at =
+        static_cast<size_t>(std::mismatch(x.begin(), x.end(), y.begin()).first - x.begin());
+    difference[k] = component.rows[at];
+  }
+  part.minima.push_back(std::move(difference));
+  for (size_t span = 2; span <= part.minima[0].size(); span *= 2) {
+    const auto& previous = part.minima.back();
+    std::vector<uint32_t> level(part.minima[0].size() - span + 1);
+    for (size_t k = 0; k < level.size(); ++k)
+      level[k] = std::min(previous[k], previous[k + span / 2]);
+    part.minima.push_back(std::move(level));
+  }
+  for (uint32_t index : order) part.covers.push_back(std::move(covers[index]));
+  return part;
+}
+
+}  // namespace
+
+std::vector<Columns> MinimumCovers(const CoverTable& table, Poller& poller) {
+  const std::vector<Component> components = SplitComponents(table);
+  std::vector<std::vector<Columns>> partCovers;
+  poller.Begin(Phase::Cover, 0);
+  for (const Component& component : components) {
+    CoverSearch search(table, component, poller);
+    partCovers.push_back(search.Run());
+  }
+  poller.Finish();
+
+  poller.Begin(Phase::Choose, 0);
+  // Parts with a single cover add the same columns to every form.
+  Columns common;
+  std::vector<OrderedPart> parts;
+  uint64_t total = 1;
+  for (size_t k = 0; k < components.size(); ++k) {
+    if (partCovers[k].size() == 1) {
+      common.insert(common.end(), partCovers[k][0].begin(), partCovers[k][0].end());
+      continue;
+    }
+    if (total > std::numeric_limits<uint32_t>::max() / partCovers[k].size()) throw std::bad_alloc();
+    total *= partCovers[k].size();
+    parts.push_back(OrderPart(table, components[k], std::move(partCovers[k]), poller));
+  }
+
+  // Every combination of the parts' covers; its key interleaves the parts' keys by table
+  // row, so two combinations compare at the earliest row where one of their parts differs.
+  const size_t width = parts.size();
+  std::vector<uint32_t> choices(total * width);
+  for (uint64_t index = 0; index < total; ++index) {
+    uint64_t rest = index;
+    for (size_t k = width; k-- > 0;) {
+      choices[index * width + k] = static_cast<uint32_t>(rest % parts[k].covers.size());
+      rest /= parts[k].covers.size();
+    }
+  }
+  std::vector<uint32_t> order(total);
+  std::iota(order.begin(), order.end(), 0u);
+  if (width > 1) {
+    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+      uint32_t earliest = kNone;
+      bool less = false;
+      for (size_t k = 0; k < width; ++k) {
+        const uint32_t a = choices[x * width + k], b = choices[y * width + k];
+        if (a == b) continue;
+        const uint32_t row = parts[k].FirstDifference(a, b);
+        if (row < earliest) {
+          earliest = row;
+          less = a < b;
+        }
+      }
+      return less;
+    });
+  }
+
+  std::vector<Columns> covers;
+  covers.reserve(total);
+  for (uint32_t index : order) {
+    poller.Step();
+    Columns cover = common;
+    for (size_t k = 0; k < width; ++k) {
+      const Columns& part = parts[k].covers[choices[index * width + k]];
+      cover.insert(cover.end(), part.begin(), part.end());
+    }
+    std::sort(cover.begin(), cover.end());
+    covers.push_back(std::move(cover));
+  }
+  poller.Finish();
+  return covers;
+}
+
+}  // namespace truvex::minimize_detail

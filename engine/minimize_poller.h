@@ -1,0 +1,54 @@
+#pragma once
+// Cancellation and progress inside the minimizer.
+
+#include <cstdint>
+
+#include "engine/minimize.h"
+
+namespace truvex::minimize_detail {
+
+// Thrown by the poller to unwind a cancelled minimization from any depth.
+struct Cancelled {};
+
+// Counts work, checks the cancel token and reports progress every few thousand steps.
+class Poller {
+ public:
+  Poller(const CancelToken* cancel, const MinimizeProgressCallback& progress)
+      : m_cancel(cancel), m_progress(progress) {}
+
+  // Starts a phase: reports it and checks the token.
+  void Begin(MinimizeProgress::Phase phase, uint64_t total) {
+    m_state = {phase, 0, total};
+    m_done = 0;
+    m_ticks = 0;
+    if (m_progress) m_progress(m_state);
+    if (IsCancelled(m_cancel)) throw Cancelled{};
+  }
+  // One unit of work done (cheap; polls only every 4096 calls).
+  void Step(uint64_t amount = 1) {
+    m_done += amount;
+    if (++m_ticks >= kInterval) Poll();
+  }
+  // Reports the current count and throws Cancelled when the token is set.
+  void Poll() {
+    m_ticks = 0;
+    m_state.done = m_done;
+    if (m_progress) m_progress(m_state);
+    if (IsCancelled(m_cancel)) throw Cancelled{};
+  }
+  // Reports the phase as complete.
+  void Finish() {
+    m_done = m_state.total ? m_state.total : m_done;
+    Poll();
+  }
+
+ private:
+  static constexpr uint32_t kInterval = 4096;
+  const CancelToken* m_cancel;
+  const MinimizeProgressCallback& m_progress;
+  MinimizeProgress m_state{MinimizeProgress::Phase::Collect, 0, 0};
+  uint64_t m_done = 0;
+  uint32_t m_ticks = 0;
+};
+
+}  // namespace truvex::minimize_detail

@@ -1,0 +1,211 @@
+#include "engine/minimize_primes.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace truvex::minimize_detail {
+namespace {
+
+using Phase = MinimizeProgress::Phase;
+
+uint64_t PatternKey(uint32_t value, uint32_t stars) {
+  return (uint64_t{stars} << 32) | value;
+}
+
+// Open-addressing map from pattern keys to indices; keys never equal the empty marker
+// because value and stars are below 2^30.
+class PatternMap {
+ public:
+  explicit PatternMap(size_t expected) {
+    size_t capacity = 16;
+    while (capacity < expected * 2) capacity *= 2;
+    m_keys.assign(capacity, kEmpty);
+    m_values.resize(capacity);
+    m_mask = capacity - 1;
+  }
+  // The slot of a key: either holding it or empty.
+  size_t Slot(uint64_t key) const {
+    size_t slot = (key * 0x9E3779B97F4A7C15ull) >> 20 & m_mask;
+    while (m_keys[slot] != kEmpty && m_keys[slot] != key) slot = (slot + 1) & m_mask;
+    return slot;
+  }
+  void Insert(uint64_t key, uint32_t value) {
+    const size_t slot = Slot(key);
+    m_keys[slot] = key;
+    m_values[slot] = value;
+  }
+  // The value of a key, or -1.
+  int64_t Find(uint64_t key) const {
+    const size_t slot = Slot(key);
+    return m_keys[slot] == kEmpty ? int64_t{-1} : int64_t{m_values[slot]};
+  }
+
+ private:
+  static constexpr uint64_t kEmpty = std::numeric_limits<uint64_t>::max();
+  std::vector<uint64_t> m_keys;
+  std::vector<uint32_t> m_values;
+  size_t m_mask = 0;
+};
+
+// Position of a target row in the increasing list of target rows: a direct table while it
+// stays small, a binary search beyond.
+class RowPositions {
+ public:
+  RowPositions(const std::vector<uint32_t>& rows, int n) : m_rows(rows) {
+    if (n <= kDirectLimit) {
+      m_direct.assign(size_t{1} << n, kAbsent);
+      for (size_t k = 0; k < rows.size(); ++k) m_direct[rows[k]] = static_cast<uint32_t>(k);
+    }
+  }
+  uint32_t operator()(uint32_t row) const {
+    if (!m_direct.empty()) return m_direct[row];
+    return static_cast<uint32_t>(std::lower_bound(m_rows.begin(), m_rows.end(), row) -
+                                 m_rows.begin());
+  }
+
+ private:
+  static constexpr int kDirectLimit = 20;
+  static constexpr uint32_t kAbsent = std::numeric_limits<uint32_t>::max();
+  const std::vector<uint32_t>& m_rows;
+  std::vector<uint32_t> m_direct;
+};
+
+// Calls visit(row) for every row an implicant covers.
+template <typename Visit>
+void ForEachCoveredRow(const Implicant& implicant, Visit&& visit) {
+  uint32_t subset = 0;
+  do {
+    visit(implicant.value | subset);
+    subset = (subset - implicant.stars) & implicant.stars;
+  } while (subset != 0);
+}
+
+}  // namespace
+
+// One merging pass compares all pairs (i, j), i < j, of the current list and appends each new
+// merged pattern when its first pair is met. A pattern with k stars arises exactly from the
+// pairs of its two halves along each star, and every implicant with k stars is in the pass's
+// list, so the pass order is the order of each pattern's least pair, found here by looking up
+// the partner of each pattern along each free position instead of comparing all pairs.
+// Primes carried from earlier passes never merge again, so they stay behind in pass order.
+std::vector<Implicant> PrimesInMergeOrder(const std::vector<uint32_t>& rows, int n,
+                                          Poller& poller) {
+  const uint32_t allVariables = n >= 32 ? ~uint32_t{0} : (uint32_t{1} << n) - 1;
+  std::vector<std::vector<Implicant>> primesByPass;
+  std::vector<Implicant> current;
+  current.reserve(rows.size());
+  for (uint32_t row : rows) current.push_back({row, 0});
+
+  poller.Begin(Phase::Merge, 0);
+  while (!current.empty()) {
+    PatternMap positions(current.size());
+    for (size_t k = 0; k < current.size(); ++k)
+      positions.Insert(PatternKey(current[k].value, current[k].stars), static_cast<uint32_t>(k));
+
+    std::vector<char> merged(current.size(), 0);
+    struct Candidate {
+      uint64_t firstPair;
+      Implicant pattern;
+    };
+    std::vector<Candidate> next;
+    PatternMap nextPositions(current.size() * 2);
+    for (size_t a = 0; a < current.size(); ++a) {
+      poller.Step();
+      const Implicant pattern = current[a];
+      uint32_t free = allVariables & ~pattern.stars & ~pattern.value;
+      while (free) {
+        const uint32_t bit = free & (0u - free);
+        free &= free - 1;
+        const int64_t b = positions.Find(PatternKey(pattern.value | bit, pattern.stars));
+        if (b < 0) continue;
+        merged[a] = merged[static_cast<size_t>(b)] = 1;
+        const uint64_t low = std::min<uint64_t>(a, static_cast<uint64_t>(b));
+        const uint64_t high = std::max<uint64_t>(a, static_cast<uint64_t>(b));
+        const uint64_t pair = (low << 32) | high;
+        const Implicant result{pattern.value, pattern.stars | bit};
+        const uint64_t key = PatternKey(result.value, result.stars);
+        const int64_t known = nextPositions.Find(key);
+        if (known < 0) {
+          nextPositions.Insert(key, static_cast<uint32_t>(next.size()));
+          next.push_back({pair, result});
+        } else {
+          auto& candidate = next[static_cast<size_t>(known)];
+          candidate.firstPair = std::min(candidate.firstPair, pair);
+        }
+      }
+    }
+    std::vector<Implicant> unmerged;
+    for (size_t k = 0; k < current.size(); ++k)
+      if (!merged[k]) unmerged.push_back(current[k]);
+    primesByPass.push_back(std::move(unmerged));
+
+    std::sort(next.begin(), next.end(),
+              [](const Candidate& x, const Candidate& y) { return x.firstPair < y.firstPair; });
+    current.clear();
+    for (const Candidate& candidate : next) current.push_back(candidate.pattern);
+  }
+
+  std::vector<Implicant> primes;
+  for (auto pass = primesByPass.rbegin(); pass != primesByPass.rend(); ++pass)
+    primes.insert(primes.end(), pass->begin(), pass->end());
+  poller.Finish();
+  return primes;
+}
+
+CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vector<uint32_t>& rows,
+                          int n, Poller& poller) {
+  poller.Begin(Phase::Essentials, primes.size());
+  const RowPositions positionOf(rows, n);
+  // How many primes cover each row (stopping at 2) and the last one seen.
+  std::vector<uint8_t> coverCount(rows.size(), 0);
+  std::vector<uint32_t> lastCover(rows.size(), 0);
+  for (uint32_t p = 0; p < primes.size(); ++p) {
+    poller.Step();
+    ForEachCoveredRow(primes[p], [&](uint32_t row) {
+      const uint32_t position = positionOf(row);
+      if (coverCount[position] < 2) ++coverCount[position];
+      lastCover[position] = p;
+    });
+  }
+
+  CoverSetup setup;
+  std::vector<char> isEssential(primes.size(), 0);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (coverCount[k] == 1 && !isEssential[lastCover[k]]) {
+      isEssential[lastCover[k]] = 1;
+      setup.essentials.push_back(lastCover[k]);
+    }
+  }
+  std::vector<char> covered(rows.size(), 0);
+  for (uint32_t p : setup.essentials) {
+    poller.Step();
+    ForEachCoveredRow(primes[p], [&](uint32_t row) { covered[positionOf(row)] = 1; });
+  }
+
+  // Rows numbered in row order among the uncovered ones; columns appended in prime order,
+  // so every row's list comes out increasing.
+  std::vector<uint32_t> coverRowOf(rows.size(), std::numeric_limits<uint32_t>::max());
+  uint32_t uncovered = 0;
+  for (size_t k = 0; k < rows.size(); ++k)
+    if (!covered[k]) coverRowOf[k] = uncovered++;
+  setup.coverRows.resize(uncovered);
+  if (uncovered == 0) {
+    poller.Finish();
+    return setup;
+  }
+  for (uint32_t p = 0; p < primes.size(); ++p) {
+    if (isEssential[p]) continue;
+    poller.Step();
+    const auto column = static_cast<uint32_t>(setup.remainingPrimes.size());
+    setup.remainingPrimes.push_back(p);
+    ForEachCoveredRow(primes[p], [&](uint32_t row) {
+      const uint32_t position = positionOf(row);
+      if (!covered[position]) setup.coverRows[coverRowOf[position]].push_back(column);
+    });
+  }
+  poller.Finish();
+  return setup;
+}
+
+}  // namespace truvex::minimize_detail

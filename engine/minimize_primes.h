@@ -1,0 +1,36 @@
+#pragma once
+// Prime implicants in the order of the merging passes, essential primes and the cover table
+// of what they leave.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/minimize_poller.h"
+
+namespace truvex::minimize_detail {
+
+// A pattern over n variables in row-number bits: bit n-1-i belongs to the i-th variable.
+// A star bit means the variable is absent; value bits are zero under the stars.
+struct Implicant {
+  uint32_t value = 0;
+  uint32_t stars = 0;
+  bool Covers(uint32_t row) const { return (row & ~stars) == value; }
+};
+
+// The prime implicants of the given rows (increasing), in the order the merging passes leave
+// them: the primes of the last pass first, then those found unmerged in each earlier pass.
+std::vector<Implicant> PrimesInMergeOrder(const std::vector<uint32_t>& rows, int n, Poller& poller);
+
+// What is left for the cover search once the essential primes are taken.
+struct CoverSetup {
+  std::vector<uint32_t> essentials;       // indices into the primes, in the order found
+  std::vector<uint32_t> remainingPrimes;  // indices into the primes of the non-essential ones
+  // One row per target row left uncovered by the essentials, in row order: the increasing
+  // indices into `remainingPrimes` of the primes covering it.
+  std::vector<std::vector<uint32_t>> coverRows;
+};
+
+CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vector<uint32_t>& rows,
+                          int n, Poller& poller);
+
+}  // namespace truvex::minimize_detail

@@ -1,0 +1,241 @@
+// Minimal forms of formulas: worked examples, constants, texts, cancellation and progress.
+
+#include "engine/minimize.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/evaluate.h"
+
+namespace truvex {
+namespace {
+
+using Phase = MinimizeProgress::Phase;
+using Forms = std::vector<std::string>;
+
+// Formula bytes: С negation, Т conjunction, У disjunction, Ф implication, Ш exclusive or.
+constexpr const char* kNot = "\xD1";
+constexpr const char* kAnd = "\xD2";
+constexpr const char* kOr = "\xD3";
+
+std::string Join(const std::vector<std::string>& parts, const char* joiner) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : joiner) + part;
+  return text;
+}
+
+struct Example {
+  const char* name;
+  std::string formula;
+  Forms dnf;
+  Forms cnf;
+};
+
+class MinimizeExamples : public testing::TestWithParam<Example> {};
+
+TEST_P(MinimizeExamples, GiveTheFormsInOrder) {
+  const Example& example = GetParam();
+  const MinimizeResult dnf = Minimize(example.formula, MinimizeKind::Dnf);
+  ASSERT_TRUE(dnf.success);
+  EXPECT_EQ(dnf.forms, example.dnf);
+  const MinimizeResult cnf = Minimize(example.formula, MinimizeKind::Cnf);
+  ASSERT_TRUE(cnf.success);
+  EXPECT_EQ(cnf.forms, example.cnf);
+}
+
+const std::string kRows012567 =
+    "(\xD1"
+    "A\xD2\xD1"
+    "B)\xD3(B\xD2\xD1"
+    "C)\xD3(A\xD2"
+    "C)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, MinimizeExamples,
+    testing::Values(
+        // Essential terms come in the order the target rows first need them.
+        Example{"Or",
+                "A\xD3"
+                "B",
+                {"(B)\xD3(A)"},
+                {"(A\xD3"
+                 "B)"}},
+        Example{"LowerCase",
+                "a\xD3"
+                "b",
+                {"(B)\xD3(A)"},
+                {"(A\xD3"
+                 "B)"}},
+        Example{"Majority",
+                "(A\xD2"
+                "B)\xD3(A\xD2"
+                "C)\xD3(B\xD2"
+                "C)",
+                {"(B\xD2"
+                 "C)\xD3(A\xD2"
+                 "C)\xD3(A\xD2"
+                 "B)"},
+                {"(A\xD3"
+                 "B)\xD2(A\xD3"
+                 "C)\xD2(B\xD3"
+                 "C)"}},
+        Example{"Xor",
+                "A\xD8"
+                "B",
+                {"(\xD1"
+                 "A\xD2"
+                 "B)\xD3(A\xD2\xD1"
+                 "B)"},
+                {"(A\xD3"
+                 "B)\xD2(\xD1"
+                 "A\xD3\xD1"
+                 "B)"}},
+        // No essential prime: two covers, in the order the expansion lists them.
+        Example{"CyclicCore",
+                kRows012567,
+                {"(\xD1"
+                 "A\xD2\xD1"
+                 "B)\xD3(B\xD2\xD1"
+                 "C)\xD3(A\xD2"
+                 "C)",
+                 "(\xD1"
+                 "A\xD2\xD1"
+                 "C)\xD3(\xD1"
+                 "B\xD2"
+                 "C)\xD3(A\xD2"
+                 "B)"},
+                {"(A\xD3\xD1"
+                 "B\xD3\xD1"
+                 "C)\xD2(\xD1"
+                 "A\xD3"
+                 "B\xD3"
+                 "C)"}},
+        Example{"Tautology",
+                "A\xD3\xD1"
+                "A",
+                {"1"},
+                {"1"}},
+        Example{"Contradiction",
+                "A\xD2\xD1"
+                "A",
+                {"0"},
+                {"0"}},
+        Example{"ConstantsOnly",
+                "(1\xD4"
+                "0)\xD5"
+                "0",
+                {"1"},
+                {"1"}},
+        Example{"FalseConstant",
+                "1\xD4"
+                "0",
+                {"0"},
+                {"0"}},
+        // Terms follow the list order (length, then bytes), not the order in the formula.
+        Example{"NameOrder",
+                "X2\xD2\xD1"
+                "X+\xD2"
+                "Y",
+                {"(Y\xD2\xD1"
+                 "X+\xD2"
+                 "X2)"},
+                {"(Y)\xD2(X2)\xD2(\xD1"
+                 "X+)"}},
+        // A variable the function ignores appears in no term.
+        Example{"IgnoredVariable",
+                "A\xD3(B\xD2\xD1"
+                "B)",
+                {"(A)"},
+                {"(A)"}}),
+    [](const testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
+
+// Beyond twenty variables the target rows are looked up by search instead of a direct table.
+TEST(Minimize, WideConjunctionAndDisjunction) {
+  std::vector<std::string> names, literals;
+  for (int i = 0; i < 22; ++i) {
+    names.push_back(std::string("V") + static_cast<char>('A' + i));
+    literals.push_back("(" + names.back() + ")");
+  }
+  const MinimizeResult dnf = Minimize(Join(names, kAnd), MinimizeKind::Dnf);
+  ASSERT_TRUE(dnf.success);
+  EXPECT_EQ(dnf.forms, Forms{"(" + Join(names, kAnd) + ")"});
+  const MinimizeResult cnf = Minimize(Join(names, kOr), MinimizeKind::Cnf);
+  ASSERT_TRUE(cnf.success);
+  EXPECT_EQ(cnf.forms, Forms{"(" + Join(names, kOr) + ")"});
+  EXPECT_EQ(Minimize(Join(names, kAnd) + kAnd + kNot + "VA", MinimizeKind::Dnf).forms, Forms{"0"});
+}
+
+TEST(Minimize, TableAndFormulaAgree) {
+  const VariableList variables = MakeVariableList({"A", "B", "C"});
+  TruthTable table = TruthTable::Zero(3);
+  for (uint64_t row : {0, 1, 2, 5, 6, 7}) table.Set(row, true);
+  const MinimizeResult fromTable = MinimizeTable(table, variables, MinimizeKind::Dnf);
+  const MinimizeResult fromFormula = Minimize(kRows012567, MinimizeKind::Dnf);
+  ASSERT_TRUE(fromTable.success);
+  EXPECT_EQ(fromTable.forms, fromFormula.forms);
+  const TruthTable none = TruthTable::Zero(0);
+  EXPECT_EQ(MinimizeTable(none, VariableList{}, MinimizeKind::Cnf).forms, Forms{"0"});
+}
+
+// A random function of seven variables reaches every phase.
+TruthTable RandomTable(int n, uint64_t seed) {
+  std::mt19937_64 random(seed);
+  TruthTable table = TruthTable::Zero(n);
+  for (uint64_t row = 0; row < table.RowCount(); ++row) table.Set(row, random() & 1);
+  return table;
+}
+
+VariableList Letters(int n) {
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
+  return MakeVariableList(names);
+}
+
+TEST(Minimize, ReportsEveryPhaseInOrder) {
+  std::vector<Phase> phases;
+  uint64_t coverSteps = 0;
+  const MinimizeResult result =
+      MinimizeTable(RandomTable(7, 3), Letters(7), MinimizeKind::Dnf, nullptr,
+                    [&](const MinimizeProgress& progress) {
+                      if (phases.empty() || phases.back() != progress.phase)
+                        phases.push_back(progress.phase);
+                      if (progress.phase == Phase::Cover) coverSteps = progress.done;
+                      if (progress.total) {
+                        EXPECT_LE(progress.done, progress.total);
+                      }
+                    });
+  ASSERT_TRUE(result.success);
+  EXPECT_EQ(phases, (std::vector<Phase>{Phase::Collect, Phase::Merge, Phase::Essentials,
+                                        Phase::Cover, Phase::Choose}));
+  EXPECT_GT(coverSteps, 0u);
+}
+
+// Cancelling from within any phase ends the run with no forms; the first report of a phase
+// comes at its start, later ones from inside it.
+TEST(Minimize, CancelsInEveryPhase) {
+  for (Phase phase :
+       {Phase::Collect, Phase::Merge, Phase::Essentials, Phase::Cover, Phase::Choose}) {
+    for (int report : {1, 2}) {
+      CancelToken token;
+      int seen = 0;
+      const auto cancelAt = [&](const MinimizeProgress& progress) {
+        if (progress.phase == phase && ++seen == report) token.Cancel();
+      };
+      const MinimizeResult fromTable =
+          MinimizeTable(RandomTable(7, 5), Letters(7), MinimizeKind::Cnf, &token, cancelAt);
+      EXPECT_FALSE(fromTable.success) << static_cast<int>(phase) << " report " << report;
+      EXPECT_TRUE(fromTable.forms.empty());
+    }
+  }
+  CancelToken token;
+  token.Cancel();
+  const MinimizeResult fromFormula = Minimize(kRows012567, MinimizeKind::Dnf, &token);
+  EXPECT_FALSE(fromFormula.success);
+  EXPECT_TRUE(fromFormula.forms.empty());
+}
+
+}  // namespace
+}  // namespace truvex
