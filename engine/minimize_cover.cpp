@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <new>
 #include <numeric>
@@ -101,10 +102,13 @@ std::vector<Component> SplitComponents(const CoverTable& table) {
 // smaller covers it), and a column is dropped when another column covers all its rows at a
 // strictly lower cost (swapping it in would make any cover using the first one cheaper).
 // The search branches on the uncovered row with the fewest usable columns; branch k takes
-// the k-th column and forbids the earlier ones, so every cover is met once. A branch ends
-// when its cost plus a bound (disjoint rows each need a column of their own) exceeds the
-// best cost, or when a chosen column has become redundant (a cover with a redundant column
-// is never of least cost since every cost is positive).
+// the k-th column and forbids the earlier ones, so every cover is met once. A first search
+// finds the least cost (cutting branches that can only tie it), a second lists every cover
+// of that cost. A branch ends when its cost plus a lower bound (Lagrangian with multipliers
+// fitted once at the root, or dual ascent) is too high, or when a chosen column has become
+// redundant (a cover with a redundant column is never of least cost since every cost is
+// positive). Within a branch, columns that the bound or a cheaper dominating column rule out
+// are forbidden.
 class CoverSearch {
  public:
   CoverSearch(const CoverTable& table, const Component& component, Poller& poller)
@@ -122,6 +126,8 @@ class CoverSearch {
       SetBit(m_uncovered.data(), r);
       m_usable[r] = static_cast<uint32_t>(CountBits(RowColumns(r), m_columnWords));
     }
+    m_best = GreedyCost();
+    FitMultipliers();
     // First the least cost alone, where a branch that can only tie is cut; then every cover
     // of that cost.
     m_keepTies = false;
@@ -225,11 +231,6 @@ class CoverSearch {
     for (size_t c = 0; c < m_columnCount; ++c)
       ForEachBit(ColumnRows(c), m_rowWords,
                  [&](size_t r) { SetBit(&m_rowColumns[r * m_columnWords], c); });
-    m_rowOrder.resize(m_rowCount);
-    std::iota(m_rowOrder.begin(), m_rowOrder.end(), 0u);
-    std::stable_sort(m_rowOrder.begin(), m_rowOrder.end(), [&](uint32_t x, uint32_t y) {
-      return CountBits(RowColumns(x), m_columnWords) < CountBits(RowColumns(y), m_columnWords);
-    });
     m_maskedRows.assign(m_columnCount * m_rowWords, 0);
     m_residual.assign(m_columnCount, 0);
     m_residualStamp.assign(m_columnCount, 0);
@@ -281,14 +282,117 @@ class CoverSearch {
     }
   }
 
+  // The cost of a cover picked greedily (most rows per literal first): a first upper bound.
+  uint64_t GreedyCost() const {
+    std::vector<uint64_t> uncovered(m_rowWords, 0);
+    for (size_t r = 0; r < m_rowCount; ++r) SetBit(uncovered.data(), r);
+    uint64_t total = 0;
+    while (!IsEmpty(uncovered.data(), m_rowWords)) {
+      size_t best = 0;
+      uint64_t bestGain = 0, bestCost = 1;
+      for (size_t c = 0; c < m_columnCount; ++c) {
+        uint64_t gain = 0;
+        for (size_t w = 0; w < m_rowWords; ++w)
+          gain += static_cast<uint64_t>(std::popcount(ColumnRows(c)[w] & uncovered[w]));
+        if (gain * bestCost > bestGain * m_cost[c]) best = c, bestGain = gain, bestCost = m_cost[c];
+      }
+      total += m_cost[best];
+      for (size_t w = 0; w < m_rowWords; ++w) uncovered[w] &= ~ColumnRows(best)[w];
+    }
+    return total;
+  }
+
+  // The Lagrangian bound of the uncovered rows with the root's multipliers: every row is
+  // relaxed at the price of its multiplier, and each usable column is taken exactly when its
+  // cost less the multipliers of its uncovered rows is negative. Leaves each column's
+  // reduced cost in m_reducedCost.
+  double LagrangianBound(const uint64_t* uncovered) {
+    double bound = 0;
+    ForEachBit(uncovered, m_rowWords, [&](size_t r) { bound += m_multiplier[r]; });
+    for (size_t c = 0; c < m_columnCount; ++c) {
+      if (TestBit(m_excluded.data(), c)) continue;
+      double reduced = m_cost[c];
+      const uint64_t* rows = ColumnRows(c);
+      for (size_t w = 0; w < m_rowWords; ++w)
+        for (uint64_t word = rows[w] & uncovered[w]; word; word &= word - 1)
+          reduced -= m_multiplier[w * 64 + static_cast<size_t>(std::countr_zero(word))];
+      m_reducedCost[c] = reduced;
+      if (reduced < 0) bound += reduced;
+    }
+    return bound;
+  }
+
+  // Multipliers for the whole table by subgradient steps toward the upper bound.
+  void FitMultipliers() {
+    m_multiplier.assign(m_rowCount, 0);
+    m_reducedCost.assign(m_columnCount, 0);
+    for (size_t r = 0; r < m_rowCount; ++r) {
+      double share = std::numeric_limits<double>::max();
+      ForEachBit(RowColumns(r), m_columnWords, [&](size_t c) {
+        share = std::min(share, double(m_cost[c]) / double(CountBits(ColumnRows(c), m_rowWords)));
+      });
+      m_multiplier[r] = share;
+    }
+    const std::vector<uint64_t> all = m_uncovered;
+    std::vector<double> best = m_multiplier, gradient(m_rowCount);
+    double bestBound = LagrangianBound(all.data());
+    double step = 2.0;
+    int sinceBetter = 0;
+    for (int iteration = 0; iteration < 300 && step > 1e-4; ++iteration) {
+      const double bound = LagrangianBound(all.data());
+      if (bound > bestBound + 1e-9) {
+        bestBound = bound;
+        best = m_multiplier;
+        sinceBetter = 0;
+      } else if (++sinceBetter >= 15) {
+        step /= 2;
+        sinceBetter = 0;
+      }
+      std::fill(gradient.begin(), gradient.end(), 1.0);
+      for (size_t c = 0; c < m_columnCount; ++c)
+        if (m_reducedCost[c] < 0)
+          ForEachBit(ColumnRows(c), m_rowWords, [&](size_t r) { gradient[r] -= 1; });
+      double norm = 0;
+      for (double g : gradient) norm += g * g;
+      if (norm == 0) break;
+      const double length = step * (double(m_best) - bound) / norm;
+      for (size_t r = 0; r < m_rowCount; ++r)
+        m_multiplier[r] = std::max(0.0, m_multiplier[r] + length * gradient[r]);
+    }
+    m_multiplier = best;
+  }
+
+  // Costs are integers, so a bound of x allows no total below ceil(x); the margin keeps
+  // rounding in the sums from ever cutting a wanted cover.
+  static uint64_t Ceiling(double bound) {
+    return bound <= 0 ? 0 : static_cast<uint64_t>(std::ceil(bound - 1e-6));
+  }
+
+  // Whether the branch may hold a wanted cover by the Lagrangian bound; meanwhile excludes
+  // every column whose reduced cost alone would lift the bound past what is allowed.
+  bool LagrangianAllows(const uint64_t* uncovered, uint64_t cost) {
+    const double bound = LagrangianBound(uncovered);
+    if (!Allowed(cost + Ceiling(bound))) return false;
+    for (size_t c = 0; c < m_columnCount; ++c)
+      if (!TestBit(m_excluded.data(), c) && m_reducedCost[c] > 0 &&
+          !Allowed(cost + Ceiling(bound + m_reducedCost[c])))
+        Exclude(static_cast<uint32_t>(c));
+    return true;
+  }
+
   // A lower bound by dual ascent: each uncovered row in turn takes the least residual cost
   // among its usable columns, which is then charged to all of them. Stops once the bound
   // alone rules the branch out.
   uint64_t LowerBound(const uint64_t* uncovered, uint64_t cost) {
     ++m_stamp;
     uint64_t bound = 0;
-    for (uint32_t r : m_rowOrder) {
-      if (!TestBit(uncovered, r)) continue;
+    m_boundRows.clear();
+    ForEachBit(uncovered, m_rowWords,
+               [&](size_t r) { m_boundRows.push_back(static_cast<uint32_t>(r)); });
+    std::sort(m_boundRows.begin(), m_boundRows.end(), [&](uint32_t x, uint32_t y) {
+      return m_usable[x] < m_usable[y] || (m_usable[x] == m_usable[y] && x < y);
+    });
+    for (uint32_t r : m_boundRows) {
       const uint64_t* columns = RowColumns(r);
       uint32_t least = kNone;
       for (size_t w = 0; w < m_columnWords; ++w)
@@ -318,6 +422,10 @@ class CoverSearch {
       return;
     }
     const size_t excludedMark = m_excludedStack.size();
+    if (!LagrangianAllows(uncovered, cost)) {
+      RestoreExcluded(excludedMark);
+      return;
+    }
     ExcludeDominated(uncovered);
     // The uncovered row with the fewest usable columns.
     size_t branchRow = 0;
@@ -396,13 +504,15 @@ class CoverSearch {
   std::vector<uint32_t> m_cost;
   std::vector<uint64_t> m_rowColumns;  // m_rowCount x m_columnWords
   std::vector<uint64_t> m_columnRows;  // m_columnCount x m_rowWords
-  std::vector<uint32_t> m_rowOrder;    // rows by increasing column count
+  std::vector<double> m_multiplier;    // per row, fixed at the root
+  std::vector<double> m_reducedCost;   // per column, scratch
   std::vector<uint64_t> m_uncovered;   // per depth
   std::vector<uint64_t> m_multiple;    // per depth: rows covered by two or more chosen columns
   std::vector<uint64_t> m_excluded;
   std::vector<uint32_t> m_excludedStack;
   std::vector<uint32_t> m_usable;  // per row: columns not excluded
   std::vector<uint32_t> m_candidates;
+  std::vector<uint32_t> m_boundRows;
   std::vector<uint64_t> m_maskedRows;  // m_columnCount x m_rowWords
   std::vector<uint32_t> m_residual, m_residualStamp;
   uint32_t m_stamp = 0;
