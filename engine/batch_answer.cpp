@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/evaluate.h"
+#include "engine/minimize.h"
 #include "engine/perfect_form.h"
 #include "engine/solver.h"
 
@@ -53,6 +54,14 @@ void WritePerfectForm(const AnswerContext& context, const CompiledFormula& formu
     context.writer.Line(form->text);
   else
     context.writer.Line(kind == FormKind::Conjunctive ? "-1" : "-0");
+}
+
+// Tasks 9 and 10: the minimal forms, one per line; nothing when minimization fails.
+void WriteMinimalForms(const AnswerContext& context, const std::string& formula,
+                       MinimizeKind kind) {
+  const MinimizeResult result = Minimize(formula, kind);
+  if (!result.success) return;
+  for (const std::string& form : result.forms) context.writer.Line(form);
 }
 
 // Splits a header "A|B|F|" into its pieces before each "|"; text after the last "|" is dropped.
@@ -179,6 +188,12 @@ void AnswerFormula(const AnswerContext& context, const std::string& formula, int
       break;
     case 3:
       WritePerfectForm(context, compiled, checked.variables, FormKind::Disjunctive);
+      break;
+    case 9:
+      WriteMinimalForms(context, checked.upperText, MinimizeKind::Cnf);
+      break;
+    case 10:
+      WriteMinimalForms(context, checked.upperText, MinimizeKind::Dnf);
       break;
     default:
       break;
