@@ -42,14 +42,15 @@ void SolutionSet::StoreChunk(uint64_t firstWord, std::span<const uint64_t> words
   for (uint64_t word : words) ones += std::popcount(word & validMask);
   m_count = m_count - chunk.count + ones;
   chunk.count = ones;
-  chunk.words.reset();
+  chunk.words.clear();
+  chunk.words.shrink_to_fit();
   if (ones == 0) {
     chunk.state = ChunkState::Empty;
   } else if (ones == chunkRows) {
     chunk.state = ChunkState::Full;
   } else {
     chunk.state = ChunkState::Mixed;
-    chunk.words = std::make_unique<uint64_t[]>(ChunkWords());
+    chunk.words.resize(ChunkWords());
     for (size_t w = 0; w < words.size(); ++w) chunk.words[w] = words[w] & validMask;
   }
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,7 +29,8 @@ inline constexpr std::string_view kNoSolutionsText = "Немає розв'язк
 
 // The set of rows (assignments of the system's variables, first variable the most significant
 // bit) that satisfy a system. Held in chunks of 65 536 rows; a chunk that is all solutions or
-// none takes no memory, so 2^30 rows cost at most 128 MiB and usually far less.
+// none takes no memory, so 2^30 rows cost at most 128 MiB and usually far less. Copyable (a
+// deep copy) and movable.
 class SolutionSet {
  public:
   SolutionSet() = default;
@@ -91,8 +91,8 @@ class SolutionSet {
   enum class ChunkState : uint8_t { Empty, Full, Mixed };
   struct Chunk {
     ChunkState state = ChunkState::Empty;
-    uint64_t count = 0;  // solutions in the chunk
-    std::unique_ptr<uint64_t[]> words;
+    uint64_t count = 0;           // solutions in the chunk
+    std::vector<uint64_t> words;  // only for a mixed chunk
   };
   uint64_t WordAt(uint64_t word) const;
 

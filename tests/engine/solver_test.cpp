@@ -256,6 +256,10 @@ TEST(SolutionSet, ChunksAcrossLargeSystems) {
   EXPECT_TRUE(low.solutions.Contains((1u << 17) + 3));
   EXPECT_FALSE(low.solutions.Contains((1u << 17) + 1));
   EXPECT_FALSE(low.solutions.Contains(3));
+  // A copy is deep: it outlives the result it came from.
+  SolutionSet copy = low.solutions;
+  low = SolveResult();
+  EXPECT_EQ(std::vector<uint64_t>(copy.begin(), copy.end()), rows);
 }
 
 TEST(SolutionTable, BuiltOnlyWhenSmallAndTranslated) {
