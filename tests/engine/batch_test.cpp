@@ -1,8 +1,10 @@
 #include "engine/batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,30 +59,63 @@ class BatchTest : public ::testing::Test {
   std::vector<std::string> m_messages;
 };
 
-// Every request under tests/data/batch is answered byte for byte as its .tvr says; the
-// "malformed_" ones also end with the malformed status and a message.
-TEST_F(BatchTest, GoldenRequests) {
-  // The fixtures sit beside this file's folder unless the environment names their folder.
+// The golden requests: the fixtures sit beside this file's folder unless the environment names
+// their folder. Each NAME.req has its exact answer NAME.tvr; the "malformed_" ones also end
+// with the malformed status and one message.
+std::vector<fs::path> GoldenRequests() {
   const char* data = std::getenv("TRUVEX_TEST_DATA");
   const fs::path folder =
       (data ? fs::path(data) : fs::path(__FILE__).parent_path().parent_path() / "data") / "batch";
-  ASSERT_TRUE(fs::is_directory(folder)) << folder;
-  int requests = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() != ".req") continue;
-    const std::string name = entry.path().stem().string();
-    SCOPED_TRACE(name);
-    const fs::path expectedPath = folder / (name + ".tvr");
-    ASSERT_TRUE(fs::exists(expectedPath));
-    const bool malformed = name.rfind("malformed_", 0) == 0;
+  std::vector<fs::path> requests;
+  if (fs::is_directory(folder))
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().extension() == ".req") requests.push_back(entry.path());
+  std::sort(requests.begin(), requests.end());
+  return requests;
+}
+
+bool IsMalformed(const fs::path& request) {
+  return request.stem().string().rfind("malformed_", 0) == 0;
+}
+
+TEST_F(BatchTest, GoldenRequests) {
+  const std::vector<fs::path> requests = GoldenRequests();
+  ASSERT_GE(requests.size(), 80u);
+  for (const fs::path& request : requests) {
+    SCOPED_TRACE(request.stem().string());
+    const fs::path expected = fs::path(request).replace_extension(".tvr");
+    ASSERT_TRUE(fs::exists(expected));
     m_messages.clear();
     const std::string answer =
-        Answer(ReadBytes(entry.path()), malformed ? kBatchMalformed : kBatchOk, name + ".req");
-    EXPECT_EQ(answer, ReadBytes(expectedPath));
-    EXPECT_EQ(m_messages.size(), malformed ? 1u : 0u);
-    ++requests;
+        Answer(ReadBytes(request), IsMalformed(request) ? kBatchMalformed : kBatchOk,
+               request.filename().string());
+    EXPECT_EQ(answer, ReadBytes(expected));
+    EXPECT_EQ(m_messages.size(), IsMalformed(request) ? 1u : 0u);
   }
-  EXPECT_GE(requests, 70);
+}
+
+// The same requests through the program itself ("truvex /WEB request"), found beside the test
+// folder of the build or named by TRUVEX_EXECUTABLE; skipped when it has not been built. No
+// display is offered, so nothing can wait for a user.
+TEST_F(BatchTest, GoldenRequestsThroughTheProgram) {
+  const char* named = std::getenv("TRUVEX_EXECUTABLE");
+  const fs::path program =
+      named ? fs::path(named)
+            : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "truvex";
+  if (!fs::exists(program)) GTEST_SKIP() << "no program at " << program;
+  for (const fs::path& request : GoldenRequests()) {
+    SCOPED_TRACE(request.stem().string());
+    const fs::path copy = m_home / request.filename();
+    fs::copy_file(request, copy, fs::copy_options::overwrite_existing);
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 '" + program.string() +
+        "' /web '" + copy.string() + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), IsMalformed(request) ? kBatchMalformed : kBatchOk);
+    EXPECT_EQ(ReadBytes(fs::path(copy).replace_extension(".tvr")),
+              ReadBytes(fs::path(request).replace_extension(".tvr")));
+  }
 }
 
 TEST_F(BatchTest, FormulaErrorsAreReportedWithTheirNumbers) {
