@@ -80,19 +80,42 @@ MinimizeResult MinimizeRows(const TruthTable& table, const VariableList& variabl
       minimize_detail::MinimumCovers(coverTable, poller);
 
   std::vector<std::string> termOf(setup.remainingPrimes.size());
+  for (size_t column = 0; column < termOf.size(); ++column)
+    termOf[column] = TermText(primes[setup.remainingPrimes[column]], variables, dnf, inside);
+  // Every form has the same literal count, so the first one's length tells the total nearly.
+  uint64_t firstLength = essentialText.size();
+  for (uint32_t column : covers[0]) firstLength += termOf[column].size() + 1;
+  minimize_detail::CheckSize(covers.size(), firstLength, minimize_detail::kMaxFormBytes);
+
   MinimizeResult result{true, {}};
   result.forms.reserve(covers.size());
   for (const auto& cover : covers) {
-    std::string form = essentialText;
+    size_t length = essentialText.size();
+    for (uint32_t column : cover) length += termOf[column].size() + 1;
+    std::string form;
+    form.reserve(length);
+    form = essentialText;
     for (uint32_t column : cover) {
-      std::string& term = termOf[column];
-      if (term.empty())
-        term = TermText(primes[setup.remainingPrimes[column]], variables, dnf, inside);
       if (!form.empty()) form += between;
-      form += term;
+      form += termOf[column];
     }
     result.forms.push_back(std::move(form));
   }
+  return result;
+}
+
+// Runs one minimization, turning a cancel or a result too large for memory into its value.
+template <typename Work>
+MinimizeResult Guarded(Work&& work) {
+  try {
+    return work();
+  } catch (const minimize_detail::Cancelled&) {
+    return {};
+  } catch (const minimize_detail::TooLarge&) {
+  } catch (const std::bad_alloc&) {
+  }
+  MinimizeResult result;
+  result.tooLarge = true;
   return result;
 }
 
@@ -102,13 +125,7 @@ MinimizeResult MinimizeTable(const TruthTable& table, const VariableList& variab
                              MinimizeKind kind, const CancelToken* cancel,
                              const MinimizeProgressCallback& progress) {
   Poller poller(cancel, progress);
-  try {
-    return MinimizeRows(table, variables, kind, poller);
-  } catch (const minimize_detail::Cancelled&) {
-    return {};
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  return Guarded([&] { return MinimizeRows(table, variables, kind, poller); });
 }
 
 MinimizeResult Minimize(std::string_view formulaText, MinimizeKind kind, const CancelToken* cancel,
@@ -116,7 +133,7 @@ MinimizeResult Minimize(std::string_view formulaText, MinimizeKind kind, const C
   const std::string upper = ToUpperLatin(formulaText);
   const ExtractResult extracted = ExtractVariables(upper);
   Poller poller(cancel, progress);
-  try {
+  return Guarded([&]() -> MinimizeResult {
     const CompiledFormula formula(upper, extracted.variables);
     TruthTable table = TruthTable::Zero(extracted.variables.count);
     const uint64_t wordCount = (table.RowCount() + 63) / 64;
@@ -133,11 +150,7 @@ MinimizeResult Minimize(std::string_view formulaText, MinimizeKind kind, const C
         cancel);
     if (status != WalkStatus::Finished) return {};
     return MinimizeRows(table, extracted.variables, kind, poller);
-  } catch (const minimize_detail::Cancelled&) {
-    return {};
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  });
 }
 
 }  // namespace truvex

@@ -25,8 +25,12 @@ struct MinimizeProgress {
 using MinimizeProgressCallback = std::function<void(const MinimizeProgress&)>;
 
 struct MinimizeResult {
-  bool success = false;    // false only when cancelled (or out of memory); forms are then empty
+  bool success = false;    // false when cancelled or too large; forms are then empty
   TMyArrayOfString forms;  // at least one form on success, all with the same literal count
+  // Set (with success false) when the forms would not fit in memory: more than 1 GiB of
+  // text, or working lists beyond 512 MiB. Random functions of nine variables can have
+  // millions of minimal forms.
+  bool tooLarge = false;
 };
 
 enum class MinimizeKind { Dnf = 0, Cnf = 1 };

@@ -494,7 +494,10 @@ class CoverSearch {
       m_best = cost;
       m_found.clear();
     }
-    if (m_keepTies && cost == m_best) m_found.push_back(m_chosen);
+    if (m_keepTies && cost == m_best) {
+      CheckSize(m_found.size() + 1, m_chosen.size(), kMaxWorkingEntries);
+      m_found.push_back(m_chosen);
+    }
   }
 
   static constexpr uint64_t kUnbounded = std::numeric_limits<uint64_t>::max();
@@ -553,7 +556,8 @@ class ExpansionKeys {
     const size_t size = cover.size();
     for (auto& hits : m_hits) hits.clear();
     for (auto& due : m_dueAt) due.clear();
-    m_elementRows.assign(size, {});
+    if (m_elementRows.size() < size) m_elementRows.resize(size);
+    for (size_t e = 0; e < size; ++e) m_elementRows[e].clear();
     // Columns ascend and every row lists its columns ascending, so the hits of each row come
     // out in position order.
     for (uint32_t e = 0; e < size; ++e) {
@@ -568,7 +572,7 @@ class ExpansionKeys {
     std::fill(m_hitCount.begin(), m_hitCount.end(), 0);
     m_entered = 0;
     m_size = static_cast<uint32_t>(size);
-    m_failed.clear();
+    if (!m_failed.empty()) m_failed.clear();
     m_log.clear();
     if (!Walk(0)) throw std::logic_error("minimal cover not reachable by the expansion");
     return m_key;
@@ -703,6 +707,7 @@ OrderedPart OrderPart(const CoverTable& table, const Component& component,
     part.covers = std::move(covers);
     return part;
   }
+  CheckSize(covers.size(), component.rows.size(), kMaxWorkingEntries);
   ExpansionKeys keys(table, component.rows, poller);
   std::vector<std::vector<uint32_t>> keyOf;
   keyOf.reserve(covers.size());
@@ -753,10 +758,14 @@ std::vector<Columns> MinimumCovers(const CoverTable& table, Poller& poller) {
       common.insert(common.end(), partCovers[k][0].begin(), partCovers[k][0].end());
       continue;
     }
-    if (total > std::numeric_limits<uint32_t>::max() / partCovers[k].size()) throw std::bad_alloc();
+    CheckSize(total, partCovers[k].size(), kMaxWorkingEntries);
     total *= partCovers[k].size();
     parts.push_back(OrderPart(table, components[k], std::move(partCovers[k]), poller));
   }
+
+  uint64_t coverSize = common.size();
+  for (const OrderedPart& part : parts) coverSize += part.covers[0].size() + 1;
+  CheckSize(total, coverSize, kMaxWorkingEntries);
 
   // Every combination of the parts' covers; its key interleaves the parts' keys by table
   // row, so two combinations compare at the earliest row where one of their parts differs.

@@ -10,6 +10,17 @@ namespace truvex::minimize_detail {
 // Thrown by the poller to unwind a cancelled minimization from any depth.
 struct Cancelled {};
 
+// Thrown when the forms, or the working lists that lead to them, would outgrow the memory
+// limits below: some functions of nine or more variables have millions of minimal forms.
+struct TooLarge {};
+inline constexpr uint64_t kMaxWorkingEntries = uint64_t{1} << 27;  // 4-byte entries (512 MiB)
+inline constexpr uint64_t kMaxFormBytes = uint64_t{1} << 30;       // text of all forms (1 GiB)
+
+// Throws TooLarge when `count` items of `size` entries each would pass `limit`.
+inline void CheckSize(uint64_t count, uint64_t size, uint64_t limit) {
+  if (size != 0 && count > limit / size) throw TooLarge{};
+}
+
 // Counts work, checks the cancel token and reports progress every few thousand steps.
 class Poller {
  public:
