@@ -98,9 +98,9 @@ TEST_F(FormulaEditTest, PastingEitherFormGivesTheSameBytes) {
             "1");
   // Characters with no formula byte are not taken at all.
   edit()->clear();
-  QApplication::clipboard()->setText(QStringLiteral("A✓B"));
+  QApplication::clipboard()->setText(QStringLiteral("A✓B\tC"));
   edit()->paste();
-  EXPECT_EQ(edit()->formulaText(), "AB");
+  EXPECT_EQ(edit()->formulaText(), "ABC");
 }
 
 TEST_F(FormulaEditTest, EnterPressesTheEnabledOkButtonOnly) {

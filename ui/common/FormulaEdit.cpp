@@ -23,8 +23,10 @@ class FormulaValidator : public QValidator {
     for (qsizetype i = 0; i < input.size(); ++i) {
       char byte = 0;
       const QChar character = input[i].toUpper();
-      const bool dropped =
-          (character == QLatin1Char(' ') && m_edit->dropSpaces()) || !FormulaByte(character, &byte);
+      // Line breaks and other control characters of pasted text never belong to a formula.
+      const bool dropped = (character == QLatin1Char(' ') && m_edit->dropSpaces()) ||
+                           character.category() == QChar::Other_Control ||
+                           !FormulaByte(character, &byte);
       if (dropped) {
         if (i < pos) --newPos;
         continue;

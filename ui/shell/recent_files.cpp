@@ -53,7 +53,12 @@ QStringList RecentFiles::entries() const {
 }
 
 void RecentFiles::rebuild() {
-  qDeleteAll(m_items);
+  // An entry may be the one being chosen right now: it goes once its signal has returned.
+  for (QAction* item : std::as_const(m_items)) {
+    m_menu->removeAction(item);
+    item->setObjectName(QString());  // no longer one of the entries "File0" … "File6"
+    item->deleteLater();
+  }
   m_items.clear();
   for (int i = 0; i < m_paths.size(); ++i) {
     const QString path = m_paths[i];
