@@ -226,6 +226,20 @@ TEST_F(InputFormTest, ALanguageChangeTranslatesShownResultsAndKeepsTheNumbers) {
   EXPECT_TRUE(table()->isVisible());  // results stay shown
 }
 
+TEST_F(InputFormTest, TheRussianDictionaryReachesTheWindowsTexts) {
+  const QString built = QCoreApplication::applicationDirPath() + "/../Qorvel.mld";
+  ASSERT_TRUE(QFile::exists(built)) << "build the dictionary first (target truvex_dictionary)";
+  QFile::remove(ProgramFile("Qorvel.mld"));
+  ASSERT_TRUE(QFile::copy(built, ProgramFile("Qorvel.mld")));
+  open(true, false, false);
+  m_bench.main().switchLanguage(UiLanguage::Russian);
+  EXPECT_EQ(label("Label1")->text(), QStringLiteral("Введите формулу:"));
+  EXPECT_EQ(cancel()->text(), QStringLiteral("Отмена"));
+  m_bench.main().switchLanguage(UiLanguage::Ukrainian);
+  EXPECT_EQ(label("Label1")->text(), QStringLiteral("Введіть формулу:"));
+  QFile::remove(ProgramFile("Qorvel.mld"));
+}
+
 TEST_F(InputFormTest, FourVariableTableMovesByPageAndCtrlEnd) {
   open(true, false, false);
   const std::string formula =

@@ -1,5 +1,6 @@
 #include "ui/common/busy_work.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,11 @@
 
 namespace truvex {
 namespace {
+
+// A text of this window in the current language (dictionary context "WaitPanel").
+QString Tr(const char* source) {
+  return QCoreApplication::translate("WaitPanel", source);
+}
 
 // A ring of dots whose bright dot goes round while the panel is shown.
 class Spinner : public QWidget {
@@ -140,8 +146,8 @@ void WaitPanel::changeEvent(QEvent* event) {
 }
 
 void WaitPanel::retranslateUi() {
-  m_wait->setText(tr("Чекайте... Йдуть обчислення"));
-  m_cancel->setText(tr("Відміна"));
+  m_wait->setText(Tr("Чекайте... Йдуть обчислення"));
+  m_cancel->setText(Tr("Відміна"));
 }
 
 void BusyWork::WaitForAll() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -20,18 +21,23 @@
 namespace truvex {
 namespace {
 
+// A text of this window in the current language (dictionary context "TCalcForm").
+QString Tr(const char* source) {
+  return QCoreApplication::translate("TCalcForm", source);
+}
+
 constexpr int kButtonSize = 24;
 
 // Hints of the buttons that have one (the operators and the constants).
 const char* const kOperatorHints[8] = {
-    QT_TRANSLATE_NOOP("truvex::TCalcForm", "Заперечення (Alt+1)"),
-    QT_TRANSLATE_NOOP("truvex::TCalcForm", "Кон'юнкція (Alt+2)"),
-    QT_TRANSLATE_NOOP("truvex::TCalcForm", "Диз'юнкція (Alt+3)"),
-    QT_TRANSLATE_NOOP("truvex::TCalcForm", "Імпликація (Alt+4)"),
-    QT_TRANSLATE_NOOP("truvex::TCalcForm", "Еквіваленція (Alt+5)"),
-    QT_TRANSLATE_NOOP("truvex::TCalcForm", "Штрих Шеффера (Alt+6)"),
-    QT_TRANSLATE_NOOP("truvex::TCalcForm", "Стрілка Пірса (Alt+7)"),
-    QT_TRANSLATE_NOOP("truvex::TCalcForm", "Сума Жегалкіна (Alt+8)"),
+    QT_TRANSLATE_NOOP("TCalcForm", "Заперечення (Alt+1)"),
+    QT_TRANSLATE_NOOP("TCalcForm", "Кон'юнкція (Alt+2)"),
+    QT_TRANSLATE_NOOP("TCalcForm", "Диз'юнкція (Alt+3)"),
+    QT_TRANSLATE_NOOP("TCalcForm", "Імпликація (Alt+4)"),
+    QT_TRANSLATE_NOOP("TCalcForm", "Еквіваленція (Alt+5)"),
+    QT_TRANSLATE_NOOP("TCalcForm", "Штрих Шеффера (Alt+6)"),
+    QT_TRANSLATE_NOOP("TCalcForm", "Стрілка Пірса (Alt+7)"),
+    QT_TRANSLATE_NOOP("TCalcForm", "Сума Жегалкіна (Alt+8)"),
 };
 
 // The windows that take formulas from the panel, in the order the target is looked for.
@@ -204,14 +210,14 @@ void TCalcForm::createButtons() {
 }
 
 void TCalcForm::retranslateUi() {
-  setWindowTitle(tr("Панель набору"));
-  for (int rank = 0; rank < 8; ++rank) m_buttons[rank + 1]->setToolTip(tr(kOperatorHints[rank]));
-  m_buttons[25]->setToolTip(tr("хиба (Ctrl+0)"));
-  m_buttons[26]->setToolTip(tr("істина (Ctrl+1)"));
-  m_buttons[15]->setToolTip(tr("Цифра 0 в імені змінної"));
-  m_buttons[16]->setToolTip(tr("Цифра 1 в імені змінної"));
-  m_buttons[kDelTag]->setToolTip(tr("Вилучити символ після курсора"));
-  m_buttons[kBsTag]->setToolTip(tr("Вилучити символ перед курсором"));
+  setWindowTitle(Tr("Панель набору"));
+  for (int rank = 0; rank < 8; ++rank) m_buttons[rank + 1]->setToolTip(Tr(kOperatorHints[rank]));
+  m_buttons[25]->setToolTip(Tr("хиба (Ctrl+0)"));
+  m_buttons[26]->setToolTip(Tr("істина (Ctrl+1)"));
+  m_buttons[15]->setToolTip(Tr("Цифра 0 в імені змінної"));
+  m_buttons[16]->setToolTip(Tr("Цифра 1 в імені змінної"));
+  m_buttons[kDelTag]->setToolTip(Tr("Вилучити символ після курсора"));
+  m_buttons[kBsTag]->setToolTip(Tr("Вилучити символ перед курсором"));
 }
 
 void TCalcForm::followMainTag() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -32,6 +33,11 @@
 
 namespace truvex {
 namespace {
+
+// A text of this window in the current language (dictionary context "TInputForm").
+QString Tr(const char* source) {
+  return QCoreApplication::translate("TInputForm", source);
+}
 
 constexpr int kFormBoxMaxLines = 4;
 
@@ -224,26 +230,26 @@ void TInputForm::createLayout() {
 }
 
 void TInputForm::retranslateUi() {
-  m_addToFileButton->setText(tr("Додати у файл"));
-  m_addToFileButton->setToolTip(tr("Додати у файл дані та завдання"));
-  m_minimButton->setText(tr("Мінімізація"));
-  m_minimButton->setToolTip(tr("Мінімізація формули F  (Alt+M)"));
-  m_minimButton->setStatusTip(tr("Побудова мінімальних КНФ і ДНФ формули F"));
-  m_classCheckBox->setText(tr("Клас формули"));
-  m_classCheckBox->setStatusTip(tr("Автоматичне визначення класа формули"));
-  m_label1->setText(tr("Введіть формулу:"));
-  m_edit->setToolTip(tr("Формула"));
-  m_listBoxButton->setToolTip(tr("Вибір формули"));
-  m_listBoxButton->setStatusTip(tr("Вибір формули з списку"));
-  m_tableLabel->setText(tr("Таблиця істинності"));
-  m_tableView->grid()->setToolTip(tr("Таблиця істиності"));
-  m_tableView->grid()->setStatusTip(tr("Таблиця істиності для формули F"));
-  m_dknfLabel->setText(tr("ДКНФ"));
-  m_dknfEdit->setToolTip(tr("ДКНФ"));
-  m_dknfEdit->setStatusTip(tr("Досконала кон'юнктивна нормальна форма формули F"));
-  m_ddnfLabel->setText(tr("ДДНФ"));
-  m_ddnfEdit->setToolTip(tr("ДДНФ"));
-  m_ddnfEdit->setStatusTip(tr("Досконала диз'юнктивна нормальна форма формули F"));
+  m_addToFileButton->setText(Tr("Додати у файл"));
+  m_addToFileButton->setToolTip(Tr("Додати у файл дані та завдання"));
+  m_minimButton->setText(Tr("Мінімізація"));
+  m_minimButton->setToolTip(Tr("Мінімізація формули F  (Alt+M)"));
+  m_minimButton->setStatusTip(Tr("Побудова мінімальних КНФ і ДНФ формули F"));
+  m_classCheckBox->setText(Tr("Клас формули"));
+  m_classCheckBox->setStatusTip(Tr("Автоматичне визначення класа формули"));
+  m_label1->setText(Tr("Введіть формулу:"));
+  m_edit->setToolTip(Tr("Формула"));
+  m_listBoxButton->setToolTip(Tr("Вибір формули"));
+  m_listBoxButton->setStatusTip(Tr("Вибір формули з списку"));
+  m_tableLabel->setText(Tr("Таблиця істинності"));
+  m_tableView->grid()->setToolTip(Tr("Таблиця істиності"));
+  m_tableView->grid()->setStatusTip(Tr("Таблиця істиності для формули F"));
+  m_dknfLabel->setText(Tr("ДКНФ"));
+  m_dknfEdit->setToolTip(Tr("ДКНФ"));
+  m_dknfEdit->setStatusTip(Tr("Досконала кон'юнктивна нормальна форма формули F"));
+  m_ddnfLabel->setText(Tr("ДДНФ"));
+  m_ddnfEdit->setToolTip(Tr("ДДНФ"));
+  m_ddnfEdit->setStatusTip(Tr("Досконала диз'юнктивна нормальна форма формули F"));
   setWindowTitle(captionFromItems());
   refreshDynamicTexts();
 }
@@ -261,9 +267,9 @@ void TInputForm::refreshDynamicTexts() {
 
 QString TInputForm::captionFromItems() const {
   QStringList names;
-  if (itemChecked("BuiltTruTable")) names << tr("Таблиця істинності");
-  if (itemChecked("DKNFF")) names << tr("ДКНФ");
-  if (itemChecked("DDNFF")) names << tr("ДДНФ");
+  if (itemChecked("BuiltTruTable")) names << Tr("Таблиця істинності");
+  if (itemChecked("DKNFF")) names << Tr("ДКНФ");
+  if (itemChecked("DDNFF")) names << Tr("ДДНФ");
   return names.join(QStringLiteral(", "));
 }
 
@@ -385,7 +391,7 @@ void TInputForm::cancelClicked() {
 }
 
 void TInputForm::startClass() {
-  m_messagePanel->setWhat(tr("(Визначається клас формули ...)"));
+  m_messagePanel->setWhat(Tr("(Визначається клас формули ...)"));
   showVariableCount();
   const std::shared_ptr<const CompiledFormula> compiled = m_compiled;
   m_work->Run<FormulaClassKind>(
@@ -397,8 +403,8 @@ void TInputForm::startClass() {
 }
 
 void TInputForm::startForm(FormKind kind) {
-  m_messagePanel->setWhat(kind == FormKind::Conjunctive ? tr("(Будується ДКНФ ...)")
-                                                        : tr("(Будується ДДНФ ...)"));
+  m_messagePanel->setWhat(kind == FormKind::Conjunctive ? Tr("(Будується ДКНФ ...)")
+                                                        : Tr("(Будується ДДНФ ...)"));
   showVariableCount();
   const std::shared_ptr<const CompiledFormula> compiled = m_compiled;
   const VariableList variables = m_variables;
@@ -432,11 +438,11 @@ void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
   m_forms[FormIndex(kind)] = form;
   if (!form.exists) {
     box->setSentence(kind == FormKind::Conjunctive
-                         ? tr("не існує, тому що дана формула є тотожно істинною.")
-                         : tr("не існує, тому що дана формула є тотожно хибною."));
+                         ? Tr("не існує, тому що дана формула є тотожно істинною.")
+                         : Tr("не існує, тому що дана формула є тотожно хибною."));
   } else if (form.truncated) {
     box->setFormula(form.text,
-                    tr("(форма завдовжки %1 символів; показано перші %2)")
+                    Tr("(форма завдовжки %1 символів; показано перші %2)")
                         .arg(QLocale().toString(static_cast<qulonglong>(form.length)))
                         .arg(QLocale().toString(static_cast<qulonglong>(form.text.size()))));
   } else {
@@ -450,7 +456,7 @@ void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
 // --- The table view
 
 bool TInputForm::buildTable() {
-  m_messagePanel->setWhat(tr("(Будується таблиця істинності ...)"));
+  m_messagePanel->setWhat(Tr("(Будується таблиця істинності ...)"));
   const int n = m_variables.count;
   if (n == 0) {
     const bool value = m_compiled->ValueAt(0);
@@ -460,7 +466,7 @@ bool TInputForm::buildTable() {
     QApplication::beep();
     QMessageBox::information(
         this, QStringLiteral("Truvex"),
-        tr("Формула не містить змінних і приймає значення  ") + QLatin1Char(value ? '1' : '0'));
+        Tr("Формула не містить змінних і приймає значення  ") + QLatin1Char(value ? '1' : '0'));
     return false;
   }
   m_tableView->showFormula(m_compiled, m_variables, width() - 16);
@@ -558,12 +564,12 @@ void TInputForm::resizeEvent(QResizeEvent* event) {
 
 void TInputForm::showCaretPosition(int column) {
   m_caretColumn = column;
-  m_caretPanel->setText(tr("Позиція в рядку: ") +
+  m_caretPanel->setText(Tr("Позиція в рядку: ") +
                         (column > 0 ? QString::number(column) : QString()));
 }
 
 void TInputForm::showVariableCount() {
-  m_countPanel->setText(tr("Кількість змінних") + QStringLiteral(": ") +
+  m_countPanel->setText(Tr("Кількість змінних") + QStringLiteral(": ") +
                         QString::number(m_variables.count));
 }
 
@@ -615,7 +621,7 @@ void TInputForm::addToFile() {
   m_listBox->AddToHistoryList(text);
   TaskFileLink* link = TaskFileLink::Of(&m_main);
   if (!link) {
-    QMessageBox::warning(this, QStringLiteral("Truvex"), tr("Вікно завдань не відкрите."));
+    QMessageBox::warning(this, QStringLiteral("Truvex"), Tr("Вікно завдань не відкрите."));
     return;
   }
   AddRequest request;
