@@ -156,6 +156,38 @@
         <source>Вилучити символ перед курсором</source>
         <translation>Удалить символ перед курсором</translation>
     </message>
+    <message>
+        <source>Заперечення (Alt+1)</source>
+        <translation>Отрицание (Alt+1)</translation>
+    </message>
+    <message>
+        <source>Кон&apos;юнкція (Alt+2)</source>
+        <translation>Конъюнкция (Alt+2)</translation>
+    </message>
+    <message>
+        <source>Диз&apos;юнкція (Alt+3)</source>
+        <translation>Дизъюнкция (Alt+3)</translation>
+    </message>
+    <message>
+        <source>Імпликація (Alt+4)</source>
+        <translation>Импликация (Alt+4)</translation>
+    </message>
+    <message>
+        <source>Еквіваленція (Alt+5)</source>
+        <translation>Эквиваленция (Alt+5)</translation>
+    </message>
+    <message>
+        <source>Штрих Шеффера (Alt+6)</source>
+        <translation>Штрих Шеффера (Alt+6)</translation>
+    </message>
+    <message>
+        <source>Стрілка Пірса (Alt+7)</source>
+        <translation>Стрелка Пирса (Alt+7)</translation>
+    </message>
+    <message>
+        <source>Сума Жегалкіна (Alt+8)</source>
+        <translation>Сумма Жегалкина (Alt+8)</translation>
+    </message>
 </context>
 <context>
     <name>TErrorForm</name>
