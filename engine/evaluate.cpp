@@ -24,7 +24,9 @@ constexpr uint64_t kLowColumns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCul
 constexpr size_t kStackBudgetBytes = size_t{8} << 20;
 constexpr size_t kMaxBlockWords = 64;
 
-Lane Splat(uint64_t word) {
+// Always inlined: called from the AVX2 clone, a vector return must not cross a call whose
+// calling convention differs between clones.
+__attribute__((always_inline)) inline Lane Splat(uint64_t word) {
   return Lane{word, word, word, word};
 }
 
