@@ -38,10 +38,18 @@ void SetApplicationIdentity() {
   QCoreApplication::setApplicationName(QStringLiteral("Truvex"));
 }
 
+namespace {
+// Parameters as the engine takes them: bytes in the system's file-name encoding.
+std::vector<std::string> EngineParameters(const QStringList& parameters) {
+  std::vector<std::string> arguments;
+  for (const QString& parameter : parameters)
+    arguments.push_back(QFile::encodeName(parameter).toStdString());
+  return arguments;
+}
+}  // namespace
+
 bool HasBatchSwitch(const QStringList& parameters) {
-  return std::any_of(parameters.begin(), parameters.end(), [](const QString& parameter) {
-    return parameter.toUpper() == QLatin1String("/WEB");
-  });
+  return HasBatchSwitch(EngineParameters(parameters));
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
@@ -49,9 +57,7 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 }
 
 int RunBatchFromCommandLine(const QStringList& parameters) {
-  std::vector<std::string> arguments;
-  for (const QString& parameter : parameters)
-    arguments.push_back(QFile::encodeName(parameter).toStdString());
+  const std::vector<std::string> arguments = EngineParameters(parameters);
   BatchOptions options;
   options.reportMessage = [](const std::string& message) {
     std::cerr << message << '\n';
