@@ -50,6 +50,7 @@ void BM_Minimize(benchmark::State& state) {
     benchmark::DoNotOptimize(result);
   }
   state.counters["forms"] = static_cast<double>(result.forms.size());
+  state.counters["tooLarge"] = result.tooLarge ? 1.0 : 0.0;
   state.counters["literals"] =
       result.forms.empty() ? 0.0 : static_cast<double>(CountNameOccurrences(result.forms[0]));
 }

@@ -126,8 +126,9 @@ class CoverSearch {
       SetBit(m_uncovered.data(), r);
       m_usable[r] = static_cast<uint32_t>(CountBits(RowColumns(r), m_columnWords));
     }
-    m_best = GreedyCost();
+    m_best = GreedyCost({});
     FitMultipliers();
+    m_best = std::min(m_best, LagrangianGreedyCost());
     // First the least cost alone, where a branch that can only tie is cut; then every cover
     // of that cost.
     m_keepTies = false;
@@ -282,11 +283,13 @@ class CoverSearch {
     }
   }
 
-  // The cost of a cover picked greedily (most rows per literal first): a first upper bound.
-  uint64_t GreedyCost() const {
+  // The cost of a cover completed greedily from the given columns (most rows per literal
+  // first) and then rid of redundant columns, dearest first: an upper bound.
+  uint64_t GreedyCost(std::vector<uint32_t> chosen) const {
     std::vector<uint64_t> uncovered(m_rowWords, 0);
     for (size_t r = 0; r < m_rowCount; ++r) SetBit(uncovered.data(), r);
-    uint64_t total = 0;
+    for (uint32_t c : chosen)
+      for (size_t w = 0; w < m_rowWords; ++w) uncovered[w] &= ~ColumnRows(c)[w];
     while (!IsEmpty(uncovered.data(), m_rowWords)) {
       size_t best = 0;
       uint64_t bestGain = 0, bestCost = 1;
@@ -296,10 +299,33 @@ class CoverSearch {
           gain += static_cast<uint64_t>(std::popcount(ColumnRows(c)[w] & uncovered[w]));
         if (gain * bestCost > bestGain * m_cost[c]) best = c, bestGain = gain, bestCost = m_cost[c];
       }
-      total += m_cost[best];
+      chosen.push_back(static_cast<uint32_t>(best));
       for (size_t w = 0; w < m_rowWords; ++w) uncovered[w] &= ~ColumnRows(best)[w];
     }
+    std::vector<uint32_t> coverCount(m_rowCount, 0);
+    for (uint32_t c : chosen)
+      ForEachBit(ColumnRows(c), m_rowWords, [&](size_t r) { ++coverCount[r]; });
+    std::sort(chosen.begin(), chosen.end(),
+              [&](uint32_t x, uint32_t y) { return m_cost[x] > m_cost[y]; });
+    uint64_t total = 0;
+    for (uint32_t c : chosen) {
+      bool redundant = true;
+      ForEachBit(ColumnRows(c), m_rowWords, [&](size_t r) { redundant &= coverCount[r] >= 2; });
+      if (redundant)
+        ForEachBit(ColumnRows(c), m_rowWords, [&](size_t r) { --coverCount[r]; });
+      else
+        total += m_cost[c];
+    }
     return total;
+  }
+
+  // A cover grown from the columns the Lagrangian prices favour.
+  uint64_t LagrangianGreedyCost() {
+    LagrangianBound(m_uncovered.data());
+    std::vector<uint32_t> favoured;
+    for (size_t c = 0; c < m_columnCount; ++c)
+      if (m_reducedCost[c] < 0) favoured.push_back(static_cast<uint32_t>(c));
+    return GreedyCost(std::move(favoured));
   }
 
   // The Lagrangian bound of the uncovered rows with the root's multipliers: every row is
