@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -331,6 +332,7 @@ TEST_F(TaskWindowTest, AProtectedControlFileOpensWithItsPasswordOnly) {
       auto* edit = modal->findChild<QLineEdit*>("PasswordEdit");
       ASSERT_NE(edit, nullptr);
       EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+      EXPECT_EQ(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), '&');
       edit->setText(password);
       modal->findChild<QPushButton*>("OkButton")->click();
     });

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -10,8 +11,20 @@
 
 namespace truvex {
 namespace {
+
 std::string g_lastPassword;  // kept for this run only, never written anywhere
-}
+
+// The prompt masks every typed character with "&".
+class AmpersandMask : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return '&';
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+}  // namespace
 
 TPasswordForm::TPasswordForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PasswordForm"));
@@ -19,6 +32,9 @@ TPasswordForm::TPasswordForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
   m_edit = new QLineEdit(this);
   m_edit->setObjectName(QStringLiteral("PasswordEdit"));
+  auto* mask = new AmpersandMask;
+  mask->setParent(m_edit);
+  m_edit->setStyle(mask);
   m_edit->setEchoMode(QLineEdit::Password);
   m_edit->setMinimumWidth(330);
   auto* ok = new QPushButton(QStringLiteral("Ok"), this);
