@@ -121,6 +121,11 @@ TEST_F(MainWindowTest, ItemsWhoseWindowsDoNotExistYetAreDisabled) {
     EXPECT_TRUE(action(name)->isEnabled()) << name;
   registerPlainWindow("RavnForm");
   EXPECT_TRUE(action("RavnMenu")->isEnabled());
+  int starts = 0;
+  m_main->setTestStarter([&] { ++starts; });
+  EXPECT_TRUE(action("TestRunMenu")->isEnabled());
+  action("TestRunMenu")->trigger();
+  EXPECT_EQ(starts, 1);
   EXPECT_TRUE(button("RavnButton")->isEnabled());
   EXPECT_FALSE(action("SledMenu")->isEnabled());
 }

@@ -83,6 +83,9 @@ TFonForm::TFonForm(QWidget* parent) : QMainWindow(parent) {
     if (m_fileCommands.saveAs) m_fileCommands.saveAs();
   });
   connect(m_actions["FileExit"], &QAction::triggered, this, &QWidget::close);
+  connect(m_actions["TestRunMenu"], &QAction::triggered, this, [this] {
+    if (m_testStarter) m_testStarter();
+  });
   connect(m_actions["MainHelp"], &QAction::triggered, this, &TFonForm::showHelp);
   connect(m_actions["About"], &QAction::triggered, this, &TFonForm::showAbout);
   connect(m_actions["LangUkrMenu"], &QAction::triggered, this,
@@ -130,6 +133,11 @@ void TFonForm::setFileCommands(FileCommands commands) {
   updateAvailability();
 }
 
+void TFonForm::setTestStarter(std::function<void()> starter) {
+  m_testStarter = std::move(starter);
+  updateAvailability();
+}
+
 void TFonForm::openFromCommandLine(const QString& path) {
   if (!m_fileCommands.open) return;
   m_openMode = OpenFromCommandLine;
@@ -144,7 +152,7 @@ void TFonForm::updateAvailability() {
       continue;  // the task table enables these for a control-task file
     for (const QString& item : it.value()) m_actions[item]->setEnabled(hasWindow(it.key()));
   }
-  m_actions["TestRunMenu"]->setEnabled(hasWindow(QStringLiteral("TestForm")));
+  m_actions["TestRunMenu"]->setEnabled(bool(m_testStarter));
   m_actions["FileNew"]->setEnabled(bool(m_fileCommands.newFile));
   m_actions["FileOpen"]->setEnabled(bool(m_fileCommands.open));
   m_actions["FileSave_as"]->setEnabled(bool(m_fileCommands.saveAs));

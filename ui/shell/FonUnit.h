@@ -67,6 +67,8 @@ class TFonForm : public QMainWindow {
   void setFileCommands(FileCommands commands);
   // Opens a task file named on the command line (open mode 2), without a dialog.
   void openFromCommandLine(const QString& path);
+  // Installs the start of a test ("Виконати"), which enables the item.
+  void setTestStarter(std::function<void()> starter);
   // Open mode of the next Open (see OpenMode).
   int openMode() const { return m_openMode; }
   void setOpenMode(int mode) { m_openMode = mode; }
@@ -115,6 +117,7 @@ class TFonForm : public QMainWindow {
   QLabel* m_secondPanel = nullptr;
   QActionGroup* m_languageGroup = nullptr;
   FileCommands m_fileCommands;
+  std::function<void()> m_testStarter;
   int m_openMode = OpenWithDialog;
   bool m_syncingItems = false;
 };
