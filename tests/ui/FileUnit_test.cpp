@@ -430,6 +430,26 @@ TEST_F(TaskWindowTest, ARecentFileEntryOpensWithoutADialog) {
   QFile::remove(path);
 }
 
+TEST_F(TaskWindowTest, TheLoadButtonsWaitForTheLoaderAndHandItTheCell) {
+  addFormula("A", {1, 3});
+  auto* one = m_form->findChild<QToolButton*>("OneBtn");
+  auto* all = m_form->findChild<QToolButton*>("AllBtn");
+  m_form->grid()->setCurrentIndex(m_form->grid()->model()->index(0, 3));
+  EXPECT_FALSE(one->isEnabled());
+  EXPECT_FALSE(all->isEnabled());
+  QList<std::tuple<int, int, bool>> loads;
+  m_form->setLoader([&](int row, int column, bool allTasks) {
+    loads.append({row, column, allTasks});
+  });
+  EXPECT_TRUE(one->isEnabled());
+  EXPECT_TRUE(all->isEnabled());
+  QTest::mouseClick(one, Qt::LeftButton);
+  QTest::mouseClick(all, Qt::LeftButton);
+  EXPECT_EQ(loads, (QList<std::tuple<int, int, bool>>{{0, 3, false}, {0, 3, true}}));
+  m_form->grid()->setCurrentIndex(m_form->grid()->model()->index(0, 2));  // no task there
+  EXPECT_FALSE(one->isEnabled());
+}
+
 TEST_F(TaskWindowTest, RowsMoveByDragging) {
   addFormula("A", {1});
   addFormula("B", {1});

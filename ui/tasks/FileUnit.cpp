@@ -118,6 +118,13 @@ void TFileForm::createWidgets() {
   connect(m_widthButton, &QToolButton::toggled, this, [this] { applyColumnWidths(); });
   m_allButton = makeButton("AllBtn");
   m_oneButton = makeButton("OneBtn");
+  for (QToolButton* button : {m_oneButton, m_allButton}) {
+    const bool all = button == m_allButton;
+    connect(button, &QToolButton::clicked, this, [this, all] {
+      const QModelIndex cell = m_grid->currentIndex();
+      if (m_loader && cell.isValid()) m_loader(cell.row(), cell.column(), all);
+    });
+  }
   m_globalButton = makeButton("GlobalButton");
   m_globalButton->setDefaultAction(m_main.action(QStringLiteral("GlobalToolsMenu")));
   m_detailButton = makeButton("DetalButton");
@@ -224,6 +231,11 @@ void TFileForm::closeEvent(QCloseEvent* event) {
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) window->showMinimized();
 }
 
+void TFileForm::setLoader(Loader loader) {
+  m_loader = std::move(loader);
+  updateButtons();
+}
+
 bool TFileForm::testRunning() const {
   return m_main.children().Exists(QStringLiteral("TestForm"));
 }
@@ -281,8 +293,8 @@ void TFileForm::updateButtons() {
   m_main.action(QStringLiteral("DetalToolsMenu"))
       ->setEnabled(actions.taskSettingsEnabled &&
                    m_main.hasWindow(QStringLiteral("DetalToolsForm")));
-  m_oneButton->setEnabled(actions.loadOneEnabled && m_main.hasWindow(QStringLiteral("ViewForm")));
-  m_allButton->setEnabled(actions.loadAllEnabled && m_main.hasWindow(QStringLiteral("ViewForm")));
+  m_oneButton->setEnabled(actions.loadOneEnabled && m_loader);
+  m_allButton->setEnabled(actions.loadAllEnabled && m_loader);
 }
 
 void TFileForm::applyColumnWidths() {

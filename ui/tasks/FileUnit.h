@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "tasks/add_protocol.h"
 #include "tasks/task_table.h"
@@ -51,6 +52,11 @@ class TFileForm : public QWidget {
 
   QTableView* grid() const { return m_grid; }
 
+  // The loader of task data ("Завантажити" loads the current task, "Всі" every task of the
+  // row); its buttons are enabled once it is installed.
+  using Loader = std::function<void(int row, int column, bool allTasks)>;
+  void setLoader(Loader loader);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -88,6 +94,7 @@ class TFileForm : public QWidget {
   QLabel* m_panels[3] = {};
   QMenu* m_popup = nullptr;
   int m_dragRow = -1;
+  Loader m_loader;
 };
 
 }  // namespace truvex
