@@ -129,10 +129,12 @@ class CoverSearch {
     m_best = GreedyCost({});
     FitMultipliers();
     m_best = std::min(m_best, LagrangianGreedyCost());
+    FitMultipliers();
     // First the least cost alone, where a branch that can only tie is cut; then every cover
     // of that cost.
     m_keepTies = false;
     Search(0, 0);
+    FitMultipliers();  // toward the least cost, now known
     m_keepTies = true;
     m_found.clear();
     Search(0, 0);
@@ -349,10 +351,12 @@ class CoverSearch {
   }
 
   // Multipliers for the whole table by subgradient steps toward the upper bound.
+  // Starts from the multipliers of an earlier fit when there is one.
   void FitMultipliers() {
-    m_multiplier.assign(m_rowCount, 0);
+    const bool refit = !m_multiplier.empty();
+    m_multiplier.resize(m_rowCount, 0);
     m_reducedCost.assign(m_columnCount, 0);
-    for (size_t r = 0; r < m_rowCount; ++r) {
+    for (size_t r = 0; r < m_rowCount && !refit; ++r) {
       double share = std::numeric_limits<double>::max();
       ForEachBit(RowColumns(r), m_columnWords, [&](size_t c) {
         share = std::min(share, double(m_cost[c]) / double(CountBits(ColumnRows(c), m_rowWords)));
