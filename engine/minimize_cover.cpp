@@ -127,14 +127,14 @@ class CoverSearch {
       m_usable[r] = static_cast<uint32_t>(CountBits(RowColumns(r), m_columnWords));
     }
     m_best = GreedyCost({});
-    FitMultipliers();
+    FitMultipliers(300);
     m_best = std::min(m_best, LagrangianGreedyCost());
-    FitMultipliers();
+    FitMultipliers(100);
     // First the least cost alone, where a branch that can only tie is cut; then every cover
     // of that cost.
     m_keepTies = false;
     Search(0, 0);
-    FitMultipliers();  // toward the least cost, now known
+    FitMultipliers(100);  // toward the least cost, now known
     m_keepTies = true;
     m_found.clear();
     Search(0, 0);
@@ -351,8 +351,9 @@ class CoverSearch {
   }
 
   // Multipliers for the whole table by subgradient steps toward the upper bound.
-  // Starts from the multipliers of an earlier fit when there is one.
-  void FitMultipliers() {
+  // Starts from the multipliers of an earlier fit when there is one; stops early once the
+  // bound reaches the upper bound.
+  void FitMultipliers(int iterations) {
     const bool refit = !m_multiplier.empty();
     m_multiplier.resize(m_rowCount, 0);
     m_reducedCost.assign(m_columnCount, 0);
@@ -368,8 +369,12 @@ class CoverSearch {
     double bestBound = LagrangianBound(all.data());
     double step = 2.0;
     int sinceBetter = 0;
-    for (int iteration = 0; iteration < 300 && step > 1e-4; ++iteration) {
+    for (int iteration = 0; iteration < iterations && step > 1e-4; ++iteration) {
       const double bound = LagrangianBound(all.data());
+      if (Ceiling(bound) >= m_best) {
+        best = m_multiplier;
+        break;
+      }
       if (bound > bestBound + 1e-9) {
         bestBound = bound;
         best = m_multiplier;
@@ -582,7 +587,7 @@ class ExpansionKeys {
   }
 
   // The choice sequence that puts a cover (increasing columns) in its place.
-  std::vector<uint32_t> Key(const Columns& cover) {
+  const std::vector<uint32_t>& Key(const Columns& cover) {
     const size_t size = cover.size();
     for (auto& hits : m_hits) hits.clear();
     for (auto& due : m_dueAt) due.clear();
@@ -739,19 +744,24 @@ OrderedPart OrderPart(const CoverTable& table, const Component& component,
   }
   CheckSize(covers.size(), component.rows.size(), kMaxWorkingEntries);
   ExpansionKeys keys(table, component.rows, poller);
-  std::vector<std::vector<uint32_t>> keyOf;
-  keyOf.reserve(covers.size());
-  for (const Columns& cover : covers) keyOf.push_back(keys.Key(cover));
+  const size_t width = component.rows.size();
+  std::vector<uint32_t> keyOf(covers.size() * width);  // key k at [k * width, (k + 1) * width)
+  for (size_t k = 0; k < covers.size(); ++k) {
+    const std::vector<uint32_t>& key = keys.Key(covers[k]);
+    std::copy(key.begin(), key.end(), keyOf.begin() + static_cast<long>(k * width));
+  }
+  auto keyAt = [&](uint32_t k) { return keyOf.begin() + static_cast<long>(k * width); };
   std::vector<uint32_t> order(covers.size());
   std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(),
-            [&](uint32_t x, uint32_t y) { return keyOf[x] < keyOf[y]; });
+  std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+    return std::lexicographical_compare(keyAt(x), keyAt(x) + static_cast<long>(width), keyAt(y),
+                                        keyAt(y) + static_cast<long>(width));
+  });
   std::vector<uint32_t> difference(covers.size() - 1);
   for (size_t k = 0; k + 1 < order.size(); ++k) {
-    const auto& x = keyOf[order[k]];
-    const auto& y = keyOf[order[k + 1]];
-    const auto at =
-        static_cast<size_t>(std::mismatch(x.begin(), x.end(), y.begin()).first - x.begin());
+    const auto x = keyAt(order[k]);
+    const auto at = static_cast<size_t>(
+        std::mismatch(x, x + static_cast<long>(width), keyAt(order[k + 1])).first - x);
     difference[k] = component.rows[at];
   }
   part.minima.push_back(std::move(difference));
