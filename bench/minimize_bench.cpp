@@ -2,7 +2,10 @@
 //
 // BM_Minimize/n/kind/index times one function; bench/sympy_compare.py runs the same
 // functions through sympy and takes the medians over the indices. The counters give the
-// number of forms and the literals of each.
+// number of forms, the literals of each, and whether the forms were refused as too large.
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_Minimize/8/'
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_Minimize/10/0/3/'
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_MinimizeLarge/11/0/0/'
 
 #include <benchmark/benchmark.h>
 

@@ -155,7 +155,7 @@ std::vector<Implicant> PrimesInMergeOrder(const std::vector<uint32_t>& rows, int
 
 CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vector<uint32_t>& rows,
                           int n, Poller& poller) {
-  poller.Begin(Phase::Essentials, primes.size());
+  poller.Begin(Phase::Essentials, 2 * primes.size());  // each prime is visited twice
   const RowPositions positionOf(rows, n);
   // How many primes cover each row (stopping at 2) and the last one seen.
   std::vector<uint8_t> coverCount(rows.size(), 0);
