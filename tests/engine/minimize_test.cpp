@@ -237,5 +237,22 @@ TEST(Minimize, CancelsInEveryPhase) {
   EXPECT_TRUE(fromFormula.forms.empty());
 }
 
+// Some functions of nine variables have millions of minimal forms (gigabytes of text): the
+// run is refused instead of exhausting memory.
+TEST(Minimize, RefusesFormsTooLargeForMemory) {
+  uint64_t state = 9 * 1000003u + 3;  // the benchmark's function 9/1/3
+  TruthTable table = TruthTable::Zero(9);
+  for (uint64_t& word : table.words) {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    word = z ^ (z >> 31);
+  }
+  const MinimizeResult result = MinimizeTable(table, Letters(9), MinimizeKind::Cnf);
+  EXPECT_FALSE(result.success);
+  EXPECT_TRUE(result.tooLarge);
+  EXPECT_TRUE(result.forms.empty());
+}
+
 }  // namespace
 }  // namespace truvex
