@@ -584,6 +584,7 @@ class ExpansionKeys {
     m_hitCount.resize(m_rowCount);
     m_dueAt.resize(m_rowCount);
     m_key.resize(m_rowCount);
+    m_log.reserve(8 * m_rowCount + 64);
   }
 
   // The choice sequence that puts a cover (increasing columns) in its place.
@@ -803,6 +804,7 @@ std::vector<Columns> MinimumCovers(const CoverTable& table, Poller& poller) {
     parts.push_back(OrderPart(table, components[k], std::move(partCovers[k]), poller));
   }
 
+  std::sort(common.begin(), common.end());
   uint64_t coverSize = common.size();
   for (const OrderedPart& part : parts) coverSize += part.covers[0].size() + 1;
   CheckSize(total, coverSize, kMaxWorkingEntries);
@@ -841,12 +843,16 @@ std::vector<Columns> MinimumCovers(const CoverTable& table, Poller& poller) {
   covers.reserve(total);
   for (uint32_t index : order) {
     poller.Step();
-    Columns cover = common;
+    // The parts' columns are disjoint increasing runs: merge them in.
+    Columns cover;
+    cover.reserve(coverSize);
+    cover = common;
     for (size_t k = 0; k < width; ++k) {
       const Columns& part = parts[k].covers[choices[index * width + k]];
+      const auto middle = static_cast<long>(cover.size());
       cover.insert(cover.end(), part.begin(), part.end());
+      std::inplace_merge(cover.begin(), cover.begin() + middle, cover.end());
     }
-    std::sort(cover.begin(), cover.end());
     covers.push_back(std::move(cover));
   }
   poller.Finish();
