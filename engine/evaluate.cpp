@@ -24,10 +24,11 @@ constexpr uint64_t kLowColumns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCul
 constexpr size_t kStackBudgetBytes = size_t{8} << 20;
 constexpr size_t kMaxBlockWords = 64;
 
-// Always inlined: called from the AVX2 clone, a vector return must not cross a call whose
-// calling convention differs between clones.
-__attribute__((always_inline)) inline Lane Splat(uint64_t word) {
-  return Lane{word, word, word, word};
+// Fills `lanes` lanes with one word. Takes and returns no vector by value: a vector crossing
+// a call would change the calling convention between the AVX2 clone and the default one.
+__attribute__((always_inline)) inline void Fill(Lane* target, size_t lanes, uint64_t word) {
+  const Lane value = {word, word, word, word};
+  for (size_t l = 0; l < lanes; ++l) target[l] = value;
 }
 
 }  // namespace
@@ -149,11 +150,9 @@ class RowWalker {
         case CompiledFormula::Code::Variable: {
           const int bit = n - 1 - static_cast<int>(instruction.variable);
           if (bit < 6) {
-            const Lane value = Splat(kLowColumns[bit]);
-            for (size_t l = 0; l < lanes; ++l) top[l] = value;
+            Fill(top, lanes, kLowColumns[bit]);
           } else if ((firstRow >> bit) == (lastRow >> bit)) {
-            const Lane value = Splat(((firstRow >> bit) & 1) ? ~uint64_t{0} : 0);
-            for (size_t l = 0; l < lanes; ++l) top[l] = value;
+            Fill(top, lanes, ((firstRow >> bit) & 1) ? ~uint64_t{0} : 0);
           } else {
             for (size_t l = 0; l < lanes; ++l)
               for (size_t w = 0; w < kWordsPerLane; ++w) {
@@ -166,9 +165,7 @@ class RowWalker {
         }
         case CompiledFormula::Code::False:
         case CompiledFormula::Code::True: {
-          const Lane value =
-              Splat(instruction.code == CompiledFormula::Code::True ? ~uint64_t{0} : 0);
-          for (size_t l = 0; l < lanes; ++l) top[l] = value;
+          Fill(top, lanes, instruction.code == CompiledFormula::Code::True ? ~uint64_t{0} : 0);
           top += m_lanesPerBlock;
           break;
         }
