@@ -307,7 +307,10 @@ class CoverSearch {
   // Multipliers for the whole table by subgradient steps toward the upper bound.
   // Starts from the multipliers of an earlier fit when there is one; stops early once the
   // bound reaches the upper bound.
-  void FitMultipliers(int iterations) {
+  void FitMultipliers(int iterations) { FitMultipliers(iterations, m_uncovered.data(), 0); }
+
+  // The same for the rows left uncovered in a branch of the given cost.
+  void FitMultipliers(int iterations, const uint64_t* uncovered, uint64_t cost) {
     const bool refit = !m_multiplier.empty();
     m_multiplier.resize(m_rowCount, 0);
     m_reducedCost.assign(m_columnCount, 0);
@@ -318,14 +321,13 @@ class CoverSearch {
       });
       m_multiplier[r] = share;
     }
-    const std::vector<uint64_t> all = m_uncovered;
     std::vector<double> best = m_multiplier, gradient(m_rowCount);
-    double bestBound = LagrangianBound(all.data());
+    double bestBound = LagrangianBound(uncovered);
     double step = 2.0;
     int sinceBetter = 0;
     for (int iteration = 0; iteration < iterations && step > 1e-4; ++iteration) {
-      const double bound = LagrangianBound(all.data());
-      if (Ceiling(bound) >= m_best) {
+      const double bound = LagrangianBound(uncovered);
+      if (cost + Ceiling(bound) >= m_best) {
         best = m_multiplier;
         break;
       }
@@ -337,14 +339,17 @@ class CoverSearch {
         step /= 2;
         sinceBetter = 0;
       }
-      std::fill(gradient.begin(), gradient.end(), 1.0);
+      std::fill(gradient.begin(), gradient.end(), 0.0);
+      ForEachBit(uncovered, m_rowWords, [&](size_t r) { gradient[r] = 1.0; });
       for (size_t c = 0; c < m_columnCount; ++c)
-        if (m_reducedCost[c] < 0)
-          ForEachBit(ColumnRows(c), m_rowWords, [&](size_t r) { gradient[r] -= 1; });
+        if (!TestBit(m_excluded.data(), c) && m_reducedCost[c] < 0)
+          ForEachBit(ColumnRows(c), m_rowWords, [&](size_t r) {
+            if (TestBit(uncovered, r)) gradient[r] -= 1;
+          });
       double norm = 0;
       for (double g : gradient) norm += g * g;
       if (norm == 0) break;
-      const double length = step * (double(m_best) - bound) / norm;
+      const double length = step * (double(m_best) - double(cost) - bound) / norm;
       for (size_t r = 0; r < m_rowCount; ++r)
         m_multiplier[r] = std::max(0.0, m_multiplier[r] + length * gradient[r]);
     }
@@ -411,6 +416,19 @@ class CoverSearch {
       return;
     }
     const size_t excludedMark = m_excludedStack.size();
+    // Near the root the multipliers are refitted to the branch; its children keep them.
+    std::vector<double> saved;
+    if (depth > 0 && depth <= (m_keepTies ? kRefitDepthListing : kRefitDepth)) {
+      saved = m_multiplier;
+      FitMultipliers(m_keepTies ? kRefitIterationsListing : kRefitIterations, uncovered, cost);
+    }
+    struct Restore {
+      std::vector<double>& multiplier;
+      std::vector<double>& saved;
+      ~Restore() {
+        if (!saved.empty()) multiplier.swap(saved);
+      }
+    } restore{m_multiplier, saved};
     if (!LagrangianAllows(uncovered, cost)) {
       RestoreExcluded(excludedMark);
       return;
@@ -489,6 +507,10 @@ class CoverSearch {
     }
   }
 
+  static constexpr size_t kRefitDepth = 40;         // while finding the least cost
+  static constexpr size_t kRefitDepthListing = 10;  // while listing the covers of that cost
+  static constexpr int kRefitIterations = 15;
+  static constexpr int kRefitIterationsListing = 25;
   static constexpr uint64_t kUnbounded = std::numeric_limits<uint64_t>::max();
   Poller& m_poller;
   size_t m_rowCount = 0, m_rowWords = 0, m_columnCount = 0, m_columnWords = 0;
