@@ -391,7 +391,9 @@ def solve_system(lines):
         count = len(line_names)
         pos = next((k for k, (c, _) in enumerate(order) if c < count), len(order))
         order.insert(pos, (count, i))
-    _, names = extract_variables(b"\xd2".join(system))  # sorts into the variable order
+    ok, names = extract_variables(b"\xd2".join(system))  # sorts into the variable order
+    if not ok:
+        return None  # more names than a variable list holds: refused like a formula
     n = len(names)
     if n == 0:
         holds = all(

@@ -183,6 +183,10 @@ class Gen:
         return header, values
 
 
+# Functions given as full terms for minimization have at most this many variables
+# (--minterm-variables); with 6 the reference may need minutes for one function.
+MINTERM_VARIABLES = 5
+
 # (data code, task codes that answer, task codes that answer nothing)
 PLAN = [
     ("1", [1, 2, 3, 9, 10], [0, 4, 5, 6, 7, 8, 11, -1]),
@@ -197,6 +201,8 @@ PLAN = [
 def c(text):
     return text.encode("cp1251")
 
+
+NAMES_31 = ["%c%c" % (65 + i // 26, 65 + i % 26) for i in range(31)]
 
 # Requests worth answering every run: the listed behaviours of the batch mode, and spots where
 # a careless reading of the request or answer format goes wrong. Lines are joined by CR LF.
@@ -230,7 +236,11 @@ EDGE_CASES = [
     ["1", "2A", "1"], ["1", "0A", "1"], ["1", "A0", "1"], ["1", "СТA", "1"], ["1", "AТТB", "1"],
     ["1", "AТ", "1"], ["1", "С", "1"], ["1", "%", "1"], ["1", "(AB)CD", "1"], ["1", "@", "1"],
     ["1", "AТ@", "1"], ["1", "A B", "1"], ["1", "A=B", "1"], ["1", "(())", "1"],
-    ["1", "Т".join("%c%c" % (65 + i // 26, 65 + i % 26) for i in range(31)), "1"],
+    ["1", "Т".join(NAMES_31), "1"],
+    # Thirty names are the most: a composition or a system with more fails.
+    ["2", "1", "Т".join(NAMES_31[:30]), "7"], ["2", "Т".join(NAMES_31[:15]),
+                                              "Т".join(NAMES_31[15:]), "6"],
+    ["2", "Т".join(NAMES_31[:16]) + "=1", "Т".join(NAMES_31[15:]) + "ТZZ=0", "8"],
     ["2", "@", "@", "6"], ["-5", "@=@", "8"], ["-5", "A=@", "8"],
     # Unknown data codes are echoed alone; tasks that do not fit add nothing.
     ["0", "1"], ["-2", "1"], ["-3"], ["-100", "A", "1"],
@@ -267,7 +277,7 @@ def make_request(gen, data_kind, task):
     code = data_kind
     if data_kind == "1":
         if task in (9, 10) and r.random() < 0.4:
-            lines = [gen.minterm_function(r.randint(1, 5))]
+            lines = [gen.minterm_function(r.randint(1, MINTERM_VARIABLES))]
         else:
             lines = [gen.some_formula(8 if task in (1, 2, 3) and r.random() < 0.2 else 6)]
         if r.random() < 0.03:
@@ -327,6 +337,29 @@ def encode(code, lines, task, style):
     return body
 
 
+OUTCOMES = [
+    ("positive verdict", [c("Ці дві формули є рівносильними"), c("Друга формула є логічним"),
+                          c("Остання формула є логічним")]),
+    ("negative verdict", [c("не є рівносильними"), c("не є логічним")]),
+    ("no solutions", [ref.NO_SOLUTIONS]),
+    ("system holds", [ref.SYSTEM_HOLDS]),
+    ("form does not exist", [c("не існує"), b"\r\n-1\r\n", b"\r\n-0\r\n"]),
+]
+
+
+def outcome(answer):
+    """A rough class of an answer, to show what the random requests reached."""
+    for name, marks in OUTCOMES:
+        if any(m in answer for m in marks):
+            return name
+    body = answer.split(b"\r\n", 2)[2:] if answer.count(b"\r\n") >= 2 else []
+    if not body or not body[0]:
+        return "echo lines only"
+    if body[0].count(b"\r\n") > 1 and b"|" not in body[0]:
+        return "several lines (forms)"
+    return "answer lines"
+
+
 def run_program(program, path, home):
     # No display at all: with one (even QT_QPA_PLATFORM=offscreen) the program shows its
     # message boxes about malformed requests and waits for a click that never comes.
@@ -358,10 +391,16 @@ def reduce_request(program, request, work, home):
     """Greedy reduction of the request's data lines, keeping the disagreement."""
     end = b"\r\n" if b"\r\n" in request else b"\n"
     lines = request.split(end)
+    try:
+        code = ref.parse_code(lines[0])
+    except (ref.Malformed, IndexError):
+        return request
+    data_lines = {1: 1, -5: 1, 2: 2, -1: 2}.get(code, code if code > 2 else 0)
+    data_lines = min(data_lines, len(lines) - 2)  # the codes themselves stay as they are
     changed = True
     while changed:
         changed = False
-        for li in range(1, len(lines)):
+        for li in range(1, 1 + data_lines):
             chunk = max(1, len(lines[li]) // 2)
             while chunk >= 1:
                 i = 0
@@ -387,7 +426,13 @@ def main():
     ap.add_argument("--no-minimize", action="store_true")
     ap.add_argument("--no-reduce", action="store_true")
     ap.add_argument("--out", default=None)
+    ap.add_argument("--minterm-variables", type=int, default=5)
+    ap.add_argument("--reference-timeout", type=float, default=None,
+                    help="run the reference in its own process and skip requests it cannot "
+                         "answer within this many seconds")
     args = ap.parse_args()
+    global MINTERM_VARIABLES
+    MINTERM_VARIABLES = args.minterm_variables
     program = os.path.abspath(args.program)
     out = args.out or tempfile.mkdtemp(prefix="truvex-differential-")
     os.makedirs(out, exist_ok=True)
@@ -430,17 +475,31 @@ def main():
         with open(path, "wb") as f:
             f.write(request)
         got, proc = run_program(program, path, home)
-        expected = ref.answer_request(request)
+        if args.reference_timeout is None:
+            expected = ref.answer_request(request)
+        else:
+            try:
+                expected = subprocess.run(
+                    [sys.executable, os.path.abspath(ref.__file__), path, "/dev/stdout"],
+                    capture_output=True, timeout=args.reference_timeout, check=True).stdout
+            except subprocess.TimeoutExpired:
+                expected = None
         return item, expected, got, proc
 
     counts = collections.Counter()
     bad = collections.Counter()
+    outcomes = collections.Counter()
+    skipped = 0
     failures = []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for item, expected, got, proc in pool.map(one, requests):
             k, data_kind, code, task, style, request = item
             key = (data_kind, task)
+            if expected is None:
+                skipped += 1
+                continue
             counts[key] += 1
+            outcomes[outcome(expected)] += 1
             if got != expected:
                 bad[key] += 1
                 failures.append((item, expected, got, proc))
@@ -466,6 +525,9 @@ def main():
     print(f"{'data':>6} {'task':>5} {'compared':>9} {'differ':>7}")
     for key in sorted(counts, key=lambda k: (str(k[0]), k[1])):
         print(f"{key[0]:>6} {key[1]:>5} {counts[key]:>9} {bad[key]:>7}")
+    print("reference answers: " + ", ".join(f"{k} {v}" for k, v in sorted(outcomes.items())))
+    if skipped:
+        print(f"{skipped} requests skipped: the reference took too long")
     print(f"total {sum(counts.values())} compared, {sum(bad.values())} differ; details in {out}")
     return 1 if failures else 0
 
