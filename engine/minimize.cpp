@@ -14,20 +14,32 @@ using minimize_detail::Implicant;
 using minimize_detail::Poller;
 using Phase = MinimizeProgress::Phase;
 
-// The rows whose value is the target, in increasing order.
-std::vector<uint32_t> CollectTargetRows(const TruthTable& table, bool target, Poller& poller) {
+// The table's words with the target rows as one bits (rows past the end are zero).
+template <typename Visit>
+void ForEachTargetWord(const TruthTable& table, bool target, Visit&& visit) {
   const uint64_t rowCount = table.RowCount();
   const size_t wordCount = static_cast<size_t>((rowCount + 63) / 64);
   const uint64_t lastMask = rowCount % 64 ? (uint64_t{1} << (rowCount % 64)) - 1 : ~uint64_t{0};
-  poller.Begin(Phase::Collect, wordCount);
-  std::vector<uint32_t> rows;
   for (size_t w = 0; w < wordCount; ++w) {
-    poller.Step();
     uint64_t word = target ? table.words[w] : ~table.words[w];
     if (w + 1 == wordCount) word &= lastMask;
+    visit(w, word);
+  }
+}
+
+// The rows whose value is the target, in increasing order; counted first so that a list too
+// long to merge is refused before it is built.
+std::vector<uint32_t> CollectTargetRows(const TruthTable& table, bool target, uint64_t count,
+                                        Poller& poller) {
+  minimize_detail::CheckSize(count, 1, minimize_detail::kMaxWorkingEntries);
+  poller.Begin(Phase::Collect, (table.RowCount() + 63) / 64);
+  std::vector<uint32_t> rows;
+  rows.reserve(count);
+  ForEachTargetWord(table, target, [&](size_t w, uint64_t word) {
+    poller.Step();
     for (; word; word &= word - 1)
       rows.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
-  }
+  });
   poller.Finish();
   return rows;
 }
@@ -55,9 +67,11 @@ MinimizeResult MinimizeRows(const TruthTable& table, const VariableList& variabl
   const int n = variables.count;
   if (n == 0) return {true, {table.Value(0) ? "1" : "0"}};
 
-  const std::vector<uint32_t> rows = CollectTargetRows(table, dnf, poller);
-  if (rows.size() == table.RowCount()) return {true, {dnf ? "1" : "0"}};
-  if (rows.empty()) return {true, {dnf ? "0" : "1"}};
+  uint64_t count = 0;
+  ForEachTargetWord(table, dnf, [&](size_t, uint64_t word) { count += std::popcount(word); });
+  if (count == table.RowCount()) return {true, {dnf ? "1" : "0"}};
+  if (count == 0) return {true, {dnf ? "0" : "1"}};
+  const std::vector<uint32_t> rows = CollectTargetRows(table, dnf, count, poller);
 
   const std::vector<Implicant> primes = minimize_detail::PrimesInMergeOrder(rows, n, poller);
   const minimize_detail::CoverSetup setup =

@@ -58,9 +58,9 @@ void ForEachBit(const uint64_t* bits, size_t words, Visit&& visit) {
 // The search branches on the uncovered row with the fewest usable columns; branch k takes
 // the k-th column and forbids the earlier ones, so every cover is met once. A first search
 // finds the least cost (cutting branches that can only tie it), a second lists every cover
-// of that cost. A branch ends when its cost plus a lower bound (Lagrangian with multipliers
-// fitted once at the root, or dual ascent) is too high, or when a chosen column has become
-// redundant (a cover with a redundant column is never of least cost since every cost is
+// of that cost. A branch ends when its cost plus a lower bound (Lagrangian, with multipliers
+// fitted at the root and refitted near it, or dual ascent) is too high, or when a chosen column has
+// become redundant (a cover with a redundant column is never of least cost since every cost is
 // positive). Within a branch, columns that the bound or a cheaper dominating column rule out
 // are forbidden.
 class CoverSearch {

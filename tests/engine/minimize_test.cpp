@@ -254,5 +254,21 @@ TEST(Minimize, RefusesFormsTooLargeForMemory) {
   EXPECT_TRUE(result.forms.empty());
 }
 
+// Over 2^27 target rows (here half of the rows of 29 variables) are refused before they are
+// listed: merging them would not end in any useful time.
+TEST(Minimize, RefusesTooManyTargetRows) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 29; ++i)
+    names.push_back(i < 26 ? std::string(1, static_cast<char>('A' + i))
+                           : std::string("A") + static_cast<char>('A' + i - 26));
+  // A, written with every other variable in a contradiction beside it.
+  std::string contradiction = names[1] + kAnd + kNot + names[1];
+  for (size_t i = 2; i < names.size(); ++i) contradiction += kAnd + names[i];
+  const std::string formula = "A" + std::string(kOr) + "(" + contradiction + ")";
+  const MinimizeResult result = Minimize(formula, MinimizeKind::Dnf);
+  EXPECT_FALSE(result.success);
+  EXPECT_TRUE(result.tooLarge);
+}
+
 }  // namespace
 }  // namespace truvex
