@@ -231,6 +231,11 @@ EDGE_CASES = [
     ["1", "aТb", "1"], ["1", "ССA", "1"], ["1", "СССA", "1"], ["1", "С(С(A))", "3"],
     ["1", "AФBФC", "1"], ["1", "AЦBЦC", "1"], ["1", "AУBТC", "1"], ["1", "AШBТC", "1"],
     ["1", "AХBФC", "1"], ["1", "((A))", "1"], ["1", "AТССB", "1"], ["1", "С1", "1"],
+    # Deep nesting, a long name, ten variables.
+    ["1", "(" * 3000 + "A" + ")" * 3000, "1"], ["1", "С" * 2001 + "(AУB)", "3"],
+    ["1", "X" + "AB+*29" * 40 + "УX", "1"], ["1", "У".join("ABCDEFGHIJ"), "2"],
+    ["2", "Т".join("ABCDEFGHIJ"), "С(" + "У".join("СA СB СC СD СE СF СG СH СI СJ".split()) + ")",
+     "6"],
     # Formulas that fail.
     ["1", "(A)(B)", "1"], ["1", "()A", "1"], ["1", "(A", "1"], ["1", "A)", "1"], ["1", "ТA", "1"],
     ["1", "2A", "1"], ["1", "0A", "1"], ["1", "A0", "1"], ["1", "СТA", "1"], ["1", "AТТB", "1"],
@@ -416,6 +421,25 @@ def reduce_request(program, request, work, home):
     return end.join(lines)
 
 
+def check_fixtures(folder):
+    """Compares the reference with every <name>.req / <name>.tvr pair of a folder."""
+    compared = failed = 0
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".req"):
+            continue
+        answer = os.path.join(folder, name[:-4] + ".tvr")
+        if not os.path.exists(answer):
+            continue
+        with open(os.path.join(folder, name), "rb") as f, open(answer, "rb") as g:
+            expected, golden = ref.answer_request(f.read()), g.read()
+        compared += 1
+        if expected != golden:
+            failed += 1
+            print(f"fixture {name}: golden {golden!r}, reference {expected!r}")
+    print(f"fixtures: {compared} compared, {failed} differ")
+    return failed
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--program", default="build-review/truvex")
@@ -430,7 +454,11 @@ def main():
     ap.add_argument("--reference-timeout", type=float, default=None,
                     help="run the reference in its own process and skip requests it cannot "
                          "answer within this many seconds")
+    ap.add_argument("--fixtures", default=None,
+                    help="also hold the reference against the golden request/answer pairs of "
+                         "this folder (e.g. tests/data/batch)")
     args = ap.parse_args()
+    fixture_failures = check_fixtures(args.fixtures) if args.fixtures else 0
     global MINTERM_VARIABLES
     MINTERM_VARIABLES = args.minterm_variables
     program = os.path.abspath(args.program)
@@ -529,7 +557,7 @@ def main():
     if skipped:
         print(f"{skipped} requests skipped: the reference took too long")
     print(f"total {sum(counts.values())} compared, {sum(bad.values())} differ; details in {out}")
-    return 1 if failures else 0
+    return 1 if failures or fixture_failures else 0
 
 
 if __name__ == "__main__":
