@@ -95,6 +95,454 @@
         <source>Файл-параметр завдання відсутній</source>
         <translation>Файл-параметр задания отсутствует</translation>
     </message>
+    <message>
+        <source>Помилка </source>
+        <translation>Ошибка </translation>
+    </message>
+    <message>
+        <source>Рядок %1 файлу завдання &quot;%2&quot;: код &quot;%3&quot; не є цілим числом</source>
+        <translation>Строка %1 файла задания &quot;%2&quot;: код &quot;%3&quot; не является целым числом</translation>
+    </message>
+    <message>
+        <source>Файл завдання &quot;%1&quot; закінчився після рядка %2: дані неповні</source>
+        <translation>Файл задания &quot;%1&quot; закончился после строки %2: данные неполны</translation>
+    </message>
+    <message>
+        <source>Ці дві формули є рівносильними</source>
+        <translation>Эти две формулы являются равносильными</translation>
+    </message>
+    <message>
+        <source>Ці дві формули не є рівносильними</source>
+        <translation>Эти две формулы не являются равносильными</translation>
+    </message>
+    <message>
+        <source>Друга формула є логічним наслідком першої</source>
+        <translation>Вторая формула является логическим следствием первой</translation>
+    </message>
+    <message>
+        <source>Друга формула не є логічним наслідком першої</source>
+        <translation>Вторая формула не является логическим следствием первой</translation>
+    </message>
+    <message>
+        <source>Остання формула є логічним наслідком попередніх</source>
+        <translation>Последняя формула является логическим следствием предыдущих</translation>
+    </message>
+    <message>
+        <source>Остання формула не є логічним наслідком попередніх</source>
+        <translation>Последняя формула не является логическим следствием предыдущих</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;</source>
+        <translation>Не удалось прочитать файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити файл &quot;%1&quot;</source>
+        <translation>Не удалось создать файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл &quot;%1&quot;</source>
+        <translation>Не удалось записать файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ДКНФ не існує, тому що дана формула є тотожно істинною.</source>
+        <translation>СКНФ не существует, так как данная формула является тождественно истинной.</translation>
+    </message>
+    <message>
+        <source>ДДНФ не існує, тому що дана формула є тотожно хибною.</source>
+        <translation>СДНФ не существует, так как данная формула является тождественно ложной.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/> не відоме значення функції</source>
+        <translation><byte value="xd"/> не известно значение функции</translation>
+    </message>
+    <message>
+        <source>Формула F є тотожно істинною</source>
+        <translation>Формула F является тождественно истинной</translation>
+    </message>
+    <message>
+        <source>Формула F є тотожно хибною</source>
+        <translation>Формула F является тождественно ложной</translation>
+    </message>
+    <message>
+        <source>Формула F є виконуваною</source>
+        <translation>Формула F является выполнимой</translation>
+    </message>
+    <message>
+        <source>Система вірна</source>
+        <translation>Система верна</translation>
+    </message>
+    <message>
+        <source>Немає розв&apos;язків</source>
+        <translation>Нет решений</translation>
+    </message>
+    <message>
+        <source>Загальна кількість балів -</source>
+        <translation>Общее количество баллов -</translation>
+    </message>
+    <message>
+        <source>Ви впевнені?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>таблиця істинності</source>
+        <translation>таблица истинности</translation>
+    </message>
+    <message>
+        <source>рівняння(нь)</source>
+        <translation>уравнения(ий)</translation>
+    </message>
+    <message>
+        <source>2 формули</source>
+        <translation>2 формулы</translation>
+    </message>
+    <message>
+        <source>формул(и)</source>
+        <translation>формул(ы)</translation>
+    </message>
+    <message>
+        <source>Файл вже існує</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>Замінити його?</source>
+        <translation>Заменить его?</translation>
+    </message>
+    <message>
+        <source>Для того, щоб почати роботу з новим файлом,</source>
+        <translation>Для того чтобы начать работу с новым файлом,</translation>
+    </message>
+    <message>
+        <source>Для того, щоб відкрити новий файл,</source>
+        <translation>Для того чтобы открыть новый файл,</translation>
+    </message>
+    <message>
+        <source>Для того, щоб записати файл,</source>
+        <translation>Для того чтобы записать файл,</translation>
+    </message>
+    <message>
+        <source>треба закрити вікна &quot;Загальні настройки контролю&quot;</source>
+        <translation>нужно закрыть окна &quot;Общие настройки контроля&quot;</translation>
+    </message>
+    <message>
+        <source>і &quot;Настройки завдання&quot;!</source>
+        <translation>и &quot;Настройки задания&quot;!</translation>
+    </message>
+    <message>
+        <source>треба закрити вікно &quot;Загальні настройки контролю&quot;!</source>
+        <translation>нужно закрыть окно &quot;Общие настройки контроля&quot;!</translation>
+    </message>
+    <message>
+        <source>треба закрити вікно &quot;Настройки завдання&quot;!</source>
+        <translation>нужно закрыть окно &quot;Настройки задания&quot;!</translation>
+    </message>
+    <message>
+        <source>Неправильний формат файла або пароль</source>
+        <translation>Неправильный формат файла или пароль</translation>
+    </message>
+    <message>
+        <source>Немає рації створювати файл,<byte value="xd"/>
+бо немає даних!</source>
+        <translation>Нет смысла создавать файл,<byte value="xd"/>
+потому что нет данных!</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл</source>
+        <translation>Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що бажаете створювати звичайний файл набору завдань?</source>
+        <translation>Вы уверены, что хотите создавать обычный файл набора заданий?</translation>
+    </message>
+    <message>
+        <source>У разі позитивної відповіді всі настройки контролю будуть загублені</source>
+        <translation>В случае положительного ответа все настройки контроля будут потеряны</translation>
+    </message>
+    <message>
+        <source>Кількість даних</source>
+        <translation>Количество данных</translation>
+    </message>
+    <message>
+        <source>Кількість завдань</source>
+        <translation>Количество заданий</translation>
+    </message>
+    <message>
+        <source>Додати</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Замінити</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Деякі з завдань, що пов&apos;язані з даною формулою, вже є у файлі</source>
+        <translation>Некоторые из заданий, связанных с данной формулой, уже есть в файле</translation>
+    </message>
+    <message>
+        <source>Але деяких завдань, які ви бажаєте внести, немає!</source>
+        <translation>Но некоторых заданий, которые вы хотите внести, нет!</translation>
+    </message>
+    <message>
+        <source>Завдання, що пов&apos;язані з даною формулою, які ви бажаєте внести, вже є у файлі</source>
+        <translation>Задания, связанные с данной формулой, которые вы хотите внести, уже есть в файле</translation>
+    </message>
+    <message>
+        <source>Але в цьому файлі є і інші завдання!</source>
+        <translation>Но в этом файле есть и другие задания!</translation>
+    </message>
+    <message>
+        <source>Якщо вилучити дане завдання, то дані до нього також будуть знищені.</source>
+        <translation>Если удалить данное задание, то данные к нему также будут уничтожены.</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте знищити дані?</source>
+        <translation>Вы действительно хотите уничтожить данные?</translation>
+    </message>
+    <message>
+        <source>Знищити</source>
+        <translation>Уничтожить</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>не записаний на диск!</source>
+        <translation>не записан на диск!</translation>
+    </message>
+    <message>
+        <source>Записати його?</source>
+        <translation>Записать его?</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Ви</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>Відповідь правильна !</source>
+        <translation>Ответ правильный !</translation>
+    </message>
+    <message>
+        <source>Відповідь неправильна !</source>
+        <translation>Ответ неправильный !</translation>
+    </message>
+    <message>
+        <source>Побудований вираз не є формулою !</source>
+        <translation>Построенное выражение не является формулой !</translation>
+    </message>
+    <message>
+        <source>Побудована формула повинна містити ті і тільки ті змінні,<byte value="xd"/>
+які є в даній формулі !</source>
+        <translation>Построенная формула должна содержать те и только те переменные,<byte value="xd"/>
+которые есть в данной формуле !</translation>
+    </message>
+    <message>
+        <source>Побудована формула повинна містити тільки основні логічні операції !</source>
+        <translation>Построенная формула должна содержать только основные логические операции !</translation>
+    </message>
+    <message>
+        <source>Побудована формула не рівносильна даній формулі !</source>
+        <translation>Построенная формула не равносильна данной формуле !</translation>
+    </message>
+    <message>
+        <source>Побудована формула не є ДКНФ !</source>
+        <translation>Построенная формула не является СКНФ !</translation>
+    </message>
+    <message>
+        <source>Побудована формула не є ДДНФ !</source>
+        <translation>Построенная формула не является СДНФ !</translation>
+    </message>
+    <message>
+        <source>Побудована формула не відповідає таблиці істинності !</source>
+        <translation>Построенная формула не соответствует таблице истинности !</translation>
+    </message>
+    <message>
+        <source>Система має розв&apos;язки !</source>
+        <translation>Система имеет решения !</translation>
+    </message>
+    <message>
+        <source>Система розв&apos;язана неповно !</source>
+        <translation>Система решена не полностью !</translation>
+    </message>
+    <message>
+        <source>Система не має розв&apos;язків !</source>
+        <translation>Система не имеет решений !</translation>
+    </message>
+    <message>
+        <source>Кількість відповідей неправильна !</source>
+        <translation>Количество ответов неправильное !</translation>
+    </message>
+    <message>
+        <source>Не всі набори в розв&apos;язку правильні !</source>
+        <translation>Не все наборы в решении правильные !</translation>
+    </message>
+    <message>
+        <source>Принаймні вираз </source>
+        <translation>По крайней мере выражение </translation>
+    </message>
+    <message>
+        <source> не є формулою !</source>
+        <translation> не является формулой !</translation>
+    </message>
+    <message>
+        <source>Немає побудованих формул !</source>
+        <translation>Нет построенных формул !</translation>
+    </message>
+    <message>
+        <source>Принаймні формула </source>
+        <translation>По крайней мере формула </translation>
+    </message>
+    <message>
+        <source> не є кон&apos;юнктивной нормальной формой !</source>
+        <translation> не является конъюнктивной нормальной формой !</translation>
+    </message>
+    <message>
+        <source> не є диз&apos;юнктивной нормальной формой !</source>
+        <translation> не является дизъюнктивной нормальной формой !</translation>
+    </message>
+    <message>
+        <source> не є рівносильною даній !</source>
+        <translation> не является равносильной данной !</translation>
+    </message>
+    <message>
+        <source> не є мінімальною !</source>
+        <translation> не является минимальной !</translation>
+    </message>
+    <message>
+        <source>Серед відповідей є мінімальні форми, що повторюються !</source>
+        <translation>Среди ответов есть повторяющиеся минимальные формы !</translation>
+    </message>
+    <message>
+        <source> Знайдено не всі мінімальні форми !</source>
+        <translation> Найдены не все минимальные формы !</translation>
+    </message>
+    <message>
+        <source>За даною таблицею істинності побудувати ДКНФ<byte value="xd"/>
+(Якщо ДКНФ не існує, натисніть кнопку &apos;Не існує&apos;)</source>
+        <translation>По данной таблице истинности построить СКНФ<byte value="xd"/>
+(Если СКНФ не существует, нажмите кнопку &apos;Не существует&apos;)</translation>
+    </message>
+    <message>
+        <source>За даною таблицею істинності побудувати ДДНФ<byte value="xd"/>
+(Якщо ДДНФ не існує, натисніть кнопку &apos;Не існує&apos;)</source>
+        <translation>По данной таблице истинности построить СДНФ<byte value="xd"/>
+(Если СДНФ не существует, нажмите кнопку &apos;Не существует&apos;)</translation>
+    </message>
+    <message>
+        <source>За даною формулою побудувати ДКНФ<byte value="xd"/>
+(Якщо ДКНФ не існує, натисніть кнопку &apos;Не існує&apos;)</source>
+        <translation>По данной формуле построить СКНФ<byte value="xd"/>
+(Если СКНФ не существует, нажмите кнопку &apos;Не существует&apos;)</translation>
+    </message>
+    <message>
+        <source>За даною формулою побудувати ДДНФ<byte value="xd"/>
+(Якщо ДДНФ не існує, натисніть кнопку &apos;Не існує&apos;)</source>
+        <translation>По данной формуле построить СДНФ<byte value="xd"/>
+(Если СДНФ не существует, нажмите кнопку &apos;Не существует&apos;)</translation>
+    </message>
+    <message>
+        <source>За даною формулою побудувати таблицю істинності</source>
+        <translation>По данной формуле построить таблицу истинности</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є дві формули рівносильними</source>
+        <translation>Выяснить, являются ли две формулы равносильными</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є висновок логічним наслідком даної посилки</source>
+        <translation>Выяснить, является ли заключение логическим следствием данной посылки</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є висновок логічним наслідком даних посилок</source>
+        <translation>Выяснить, является ли заключение логическим следствием данных посылок</translation>
+    </message>
+    <message>
+        <source>Розв&apos;язати систему булевих рівнянь<byte value="xd"/>
+(Якщо система не має розв&apos;язків, натисніть кнопку &apos;Немає розв&apos;язків&apos;)</source>
+        <translation>Решить систему булевых уравнений<byte value="xd"/>
+(Если система не имеет решений, нажмите кнопку &apos;Нет решений&apos;)</translation>
+    </message>
+    <message>
+        <source>Для даної формули побудувати всі мінімальні КНФ</source>
+        <translation>Для данной формулы построить все минимальные КНФ</translation>
+    </message>
+    <message>
+        <source>Для даної формули побудувати всі мінімальні ДНФ</source>
+        <translation>Для данной формулы построить все минимальные ДНФ</translation>
+    </message>
+    <message>
+        <source>Контроль - Завдання №</source>
+        <translation>Контроль - Задание №</translation>
+    </message>
+    <message>
+        <source>Час проходження контролю</source>
+        <translation>Время прохождения контроля</translation>
+    </message>
+    <message>
+        <source>г</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>хв</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Загальна кількість завдань</source>
+        <translation>Общее количество заданий</translation>
+    </message>
+    <message>
+        <source>Кількість правильних відповідей</source>
+        <translation>Количество правильных ответов</translation>
+    </message>
+    <message>
+        <source>Кількість неправильних відповідей</source>
+        <translation>Количество неправильных ответов</translation>
+    </message>
+    <message>
+        <source>Оцінка</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Максимальна кількість балів</source>
+        <translation>Максимальное количество баллов</translation>
+    </message>
+    <message>
+        <source>Набрано балів</source>
+        <translation>Набрано баллов</translation>
+    </message>
+    <message>
+        <source>На дане завдання залишилось</source>
+        <translation>На данное задание осталось</translation>
+    </message>
+    <message>
+        <source>Усього залишилось</source>
+        <translation>Всего осталось</translation>
+    </message>
+    <message>
+        <source>Контроль</source>
+        <translation>Контроль</translation>
+    </message>
+    <message>
+        <source>Час на проходження контролю закінчився !</source>
+        <translation>Время на прохождение контроля закончилось !</translation>
+    </message>
+    <message>
+        <source>Час на виконання цього завдання закінчився<byte value="xd"/>
+Завдання не виконано !</source>
+        <translation>Время на выполнение этого задания закончилось<byte value="xd"/>
+Задание не выполнено !</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>
@@ -905,6 +1353,14 @@
         <source>Замінити його?</source>
         <translation>Заменить его?</translation>
     </message>
+    <message>
+        <source>Загальна кількість балів -</source>
+        <translation>Общее количество баллов -</translation>
+    </message>
+    <message>
+        <source>Ви впевнені?</source>
+        <translation>Вы уверены?</translation>
+    </message>
 </context>
 <context>
     <name>WaitPanel</name>
@@ -915,41 +1371,6 @@
     <message>
         <source>Відміна</source>
         <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>truvex::TCalcForm</name>
-    <message>
-        <source>Заперечення (Alt+1)</source>
-        <translation>Отрицание (Alt+1)</translation>
-    </message>
-    <message>
-        <source>Кон&apos;юнкція (Alt+2)</source>
-        <translation>Конъюнкция (Alt+2)</translation>
-    </message>
-    <message>
-        <source>Диз&apos;юнкція (Alt+3)</source>
-        <translation>Дизъюнкция (Alt+3)</translation>
-    </message>
-    <message>
-        <source>Імпликація (Alt+4)</source>
-        <translation>Импликация (Alt+4)</translation>
-    </message>
-    <message>
-        <source>Еквіваленція (Alt+5)</source>
-        <translation>Эквиваленция (Alt+5)</translation>
-    </message>
-    <message>
-        <source>Штрих Шеффера (Alt+6)</source>
-        <translation>Штрих Шеффера (Alt+6)</translation>
-    </message>
-    <message>
-        <source>Стрілка Пірса (Alt+7)</source>
-        <translation>Стрелка Пирса (Alt+7)</translation>
-    </message>
-    <message>
-        <source>Сума Жегалкіна (Alt+8)</source>
-        <translation>Сумма Жегалкина (Alt+8)</translation>
     </message>
 </context>
 </TS>

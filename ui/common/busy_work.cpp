@@ -146,8 +146,8 @@ void WaitPanel::changeEvent(QEvent* event) {
 }
 
 void WaitPanel::retranslateUi() {
-  m_wait->setText(Tr("Чекайте... Йдуть обчислення"));
-  m_cancel->setText(Tr("Відміна"));
+  m_wait->setText(Tr(QT_TRANSLATE_NOOP("WaitPanel", "Чекайте... Йдуть обчислення")));
+  m_cancel->setText(Tr(QT_TRANSLATE_NOOP("WaitPanel", "Відміна")));
 }
 
 void BusyWork::WaitForAll() {

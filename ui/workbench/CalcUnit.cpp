@@ -210,14 +210,16 @@ void TCalcForm::createButtons() {
 }
 
 void TCalcForm::retranslateUi() {
-  setWindowTitle(Tr("Панель набору"));
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("TCalcForm", "Панель набору")));
   for (int rank = 0; rank < 8; ++rank) m_buttons[rank + 1]->setToolTip(Tr(kOperatorHints[rank]));
-  m_buttons[25]->setToolTip(Tr("хиба (Ctrl+0)"));
-  m_buttons[26]->setToolTip(Tr("істина (Ctrl+1)"));
-  m_buttons[15]->setToolTip(Tr("Цифра 0 в імені змінної"));
-  m_buttons[16]->setToolTip(Tr("Цифра 1 в імені змінної"));
-  m_buttons[kDelTag]->setToolTip(Tr("Вилучити символ після курсора"));
-  m_buttons[kBsTag]->setToolTip(Tr("Вилучити символ перед курсором"));
+  m_buttons[25]->setToolTip(Tr(QT_TRANSLATE_NOOP("TCalcForm", "хиба (Ctrl+0)")));
+  m_buttons[26]->setToolTip(Tr(QT_TRANSLATE_NOOP("TCalcForm", "істина (Ctrl+1)")));
+  m_buttons[15]->setToolTip(Tr(QT_TRANSLATE_NOOP("TCalcForm", "Цифра 0 в імені змінної")));
+  m_buttons[16]->setToolTip(Tr(QT_TRANSLATE_NOOP("TCalcForm", "Цифра 1 в імені змінної")));
+  m_buttons[kDelTag]->setToolTip(
+      Tr(QT_TRANSLATE_NOOP("TCalcForm", "Вилучити символ після курсора")));
+  m_buttons[kBsTag]->setToolTip(
+      Tr(QT_TRANSLATE_NOOP("TCalcForm", "Вилучити символ перед курсором")));
 }
 
 void TCalcForm::followMainTag() {

@@ -230,26 +230,32 @@ void TInputForm::createLayout() {
 }
 
 void TInputForm::retranslateUi() {
-  m_addToFileButton->setText(Tr("Додати у файл"));
-  m_addToFileButton->setToolTip(Tr("Додати у файл дані та завдання"));
-  m_minimButton->setText(Tr("Мінімізація"));
-  m_minimButton->setToolTip(Tr("Мінімізація формули F  (Alt+M)"));
-  m_minimButton->setStatusTip(Tr("Побудова мінімальних КНФ і ДНФ формули F"));
-  m_classCheckBox->setText(Tr("Клас формули"));
-  m_classCheckBox->setStatusTip(Tr("Автоматичне визначення класа формули"));
-  m_label1->setText(Tr("Введіть формулу:"));
-  m_edit->setToolTip(Tr("Формула"));
-  m_listBoxButton->setToolTip(Tr("Вибір формули"));
-  m_listBoxButton->setStatusTip(Tr("Вибір формули з списку"));
-  m_tableLabel->setText(Tr("Таблиця істинності"));
-  m_tableView->grid()->setToolTip(Tr("Таблиця істиності"));
-  m_tableView->grid()->setStatusTip(Tr("Таблиця істиності для формули F"));
-  m_dknfLabel->setText(Tr("ДКНФ"));
-  m_dknfEdit->setToolTip(Tr("ДКНФ"));
-  m_dknfEdit->setStatusTip(Tr("Досконала кон'юнктивна нормальна форма формули F"));
-  m_ddnfLabel->setText(Tr("ДДНФ"));
-  m_ddnfEdit->setToolTip(Tr("ДДНФ"));
-  m_ddnfEdit->setStatusTip(Tr("Досконала диз'юнктивна нормальна форма формули F"));
+  m_addToFileButton->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Додати у файл")));
+  m_addToFileButton->setToolTip(
+      Tr(QT_TRANSLATE_NOOP("TInputForm", "Додати у файл дані та завдання")));
+  m_minimButton->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Мінімізація")));
+  m_minimButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TInputForm", "Мінімізація формули F  (Alt+M)")));
+  m_minimButton->setStatusTip(
+      Tr(QT_TRANSLATE_NOOP("TInputForm", "Побудова мінімальних КНФ і ДНФ формули F")));
+  m_classCheckBox->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Клас формули")));
+  m_classCheckBox->setStatusTip(
+      Tr(QT_TRANSLATE_NOOP("TInputForm", "Автоматичне визначення класа формули")));
+  m_label1->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Введіть формулу:")));
+  m_edit->setToolTip(Tr(QT_TRANSLATE_NOOP("TInputForm", "Формула")));
+  m_listBoxButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TInputForm", "Вибір формули")));
+  m_listBoxButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TInputForm", "Вибір формули з списку")));
+  m_tableLabel->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Таблиця істинності")));
+  m_tableView->grid()->setToolTip(Tr(QT_TRANSLATE_NOOP("TInputForm", "Таблиця істиності")));
+  m_tableView->grid()->setStatusTip(
+      Tr(QT_TRANSLATE_NOOP("TInputForm", "Таблиця істиності для формули F")));
+  m_dknfLabel->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "ДКНФ")));
+  m_dknfEdit->setToolTip(Tr(QT_TRANSLATE_NOOP("TInputForm", "ДКНФ")));
+  m_dknfEdit->setStatusTip(
+      Tr(QT_TRANSLATE_NOOP("TInputForm", "Досконала кон'юнктивна нормальна форма формули F")));
+  m_ddnfLabel->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "ДДНФ")));
+  m_ddnfEdit->setToolTip(Tr(QT_TRANSLATE_NOOP("TInputForm", "ДДНФ")));
+  m_ddnfEdit->setStatusTip(
+      Tr(QT_TRANSLATE_NOOP("TInputForm", "Досконала диз'юнктивна нормальна форма формули F")));
   setWindowTitle(captionFromItems());
   refreshDynamicTexts();
 }
@@ -267,9 +273,10 @@ void TInputForm::refreshDynamicTexts() {
 
 QString TInputForm::captionFromItems() const {
   QStringList names;
-  if (itemChecked("BuiltTruTable")) names << Tr("Таблиця істинності");
-  if (itemChecked("DKNFF")) names << Tr("ДКНФ");
-  if (itemChecked("DDNFF")) names << Tr("ДДНФ");
+  if (itemChecked("BuiltTruTable"))
+    names << Tr(QT_TRANSLATE_NOOP("TInputForm", "Таблиця істинності"));
+  if (itemChecked("DKNFF")) names << Tr(QT_TRANSLATE_NOOP("TInputForm", "ДКНФ"));
+  if (itemChecked("DDNFF")) names << Tr(QT_TRANSLATE_NOOP("TInputForm", "ДДНФ"));
   return names.join(QStringLiteral(", "));
 }
 
@@ -391,7 +398,7 @@ void TInputForm::cancelClicked() {
 }
 
 void TInputForm::startClass() {
-  m_messagePanel->setWhat(Tr("(Визначається клас формули ...)"));
+  m_messagePanel->setWhat(Tr(QT_TRANSLATE_NOOP("TInputForm", "(Визначається клас формули ...)")));
   showVariableCount();
   const std::shared_ptr<const CompiledFormula> compiled = m_compiled;
   m_work->Run<FormulaClassKind>(
@@ -403,8 +410,9 @@ void TInputForm::startClass() {
 }
 
 void TInputForm::startForm(FormKind kind) {
-  m_messagePanel->setWhat(kind == FormKind::Conjunctive ? Tr("(Будується ДКНФ ...)")
-                                                        : Tr("(Будується ДДНФ ...)"));
+  m_messagePanel->setWhat(kind == FormKind::Conjunctive
+                              ? Tr(QT_TRANSLATE_NOOP("TInputForm", "(Будується ДКНФ ...)"))
+                              : Tr(QT_TRANSLATE_NOOP("TInputForm", "(Будується ДДНФ ...)")));
   showVariableCount();
   const std::shared_ptr<const CompiledFormula> compiled = m_compiled;
   const VariableList variables = m_variables;
@@ -438,13 +446,16 @@ void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
   m_forms[FormIndex(kind)] = form;
   if (!form.exists) {
     box->setSentence(kind == FormKind::Conjunctive
-                         ? Tr("не існує, тому що дана формула є тотожно істинною.")
-                         : Tr("не існує, тому що дана формула є тотожно хибною."));
+                         ? Tr(QT_TRANSLATE_NOOP(
+                               "TInputForm", "не існує, тому що дана формула є тотожно істинною."))
+                         : Tr(QT_TRANSLATE_NOOP(
+                               "TInputForm", "не існує, тому що дана формула є тотожно хибною.")));
   } else if (form.truncated) {
-    box->setFormula(form.text,
-                    Tr("(форма завдовжки %1 символів; показано перші %2)")
-                        .arg(QLocale().toString(static_cast<qulonglong>(form.length)))
-                        .arg(QLocale().toString(static_cast<qulonglong>(form.text.size()))));
+    box->setFormula(
+        form.text,
+        Tr(QT_TRANSLATE_NOOP("TInputForm", "(форма завдовжки %1 символів; показано перші %2)"))
+            .arg(QLocale().toString(static_cast<qulonglong>(form.length)))
+            .arg(QLocale().toString(static_cast<qulonglong>(form.text.size()))));
   } else {
     box->setFormula(form.text);
   }
@@ -456,7 +467,8 @@ void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
 // --- The table view
 
 bool TInputForm::buildTable() {
-  m_messagePanel->setWhat(Tr("(Будується таблиця істинності ...)"));
+  m_messagePanel->setWhat(
+      Tr(QT_TRANSLATE_NOOP("TInputForm", "(Будується таблиця істинності ...)")));
   const int n = m_variables.count;
   if (n == 0) {
     const bool value = m_compiled->ValueAt(0);
@@ -466,7 +478,8 @@ bool TInputForm::buildTable() {
     QApplication::beep();
     QMessageBox::information(
         this, QStringLiteral("Truvex"),
-        Tr("Формула не містить змінних і приймає значення  ") + QLatin1Char(value ? '1' : '0'));
+        Tr(QT_TRANSLATE_NOOP("TInputForm", "Формула не містить змінних і приймає значення  ")) +
+            QLatin1Char(value ? '1' : '0'));
     return false;
   }
   m_tableView->showFormula(m_compiled, m_variables, width() - 16);
@@ -564,13 +577,13 @@ void TInputForm::resizeEvent(QResizeEvent* event) {
 
 void TInputForm::showCaretPosition(int column) {
   m_caretColumn = column;
-  m_caretPanel->setText(Tr("Позиція в рядку: ") +
+  m_caretPanel->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Позиція в рядку: ")) +
                         (column > 0 ? QString::number(column) : QString()));
 }
 
 void TInputForm::showVariableCount() {
-  m_countPanel->setText(Tr("Кількість змінних") + QStringLiteral(": ") +
-                        QString::number(m_variables.count));
+  m_countPanel->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Кількість змінних")) +
+                        QStringLiteral(": ") + QString::number(m_variables.count));
 }
 
 // --- History
@@ -621,7 +634,8 @@ void TInputForm::addToFile() {
   m_listBox->AddToHistoryList(text);
   TaskFileLink* link = TaskFileLink::Of(&m_main);
   if (!link) {
-    QMessageBox::warning(this, QStringLiteral("Truvex"), Tr("Вікно завдань не відкрите."));
+    QMessageBox::warning(this, QStringLiteral("Truvex"),
+                         Tr(QT_TRANSLATE_NOOP("TInputForm", "Вікно завдань не відкрите.")));
     return;
   }
   AddRequest request;
