@@ -31,7 +31,7 @@ void ForEachTargetWord(const TruthTable& table, bool target, Visit&& visit) {
 // long to merge is refused before it is built.
 std::vector<uint32_t> CollectTargetRows(const TruthTable& table, bool target, uint64_t count,
                                         Poller& poller) {
-  minimize_detail::CheckSize(count, 1, minimize_detail::kMaxWorkingEntries);
+  minimize_detail::CheckSize(count, 1, minimize_detail::kMaxMergeEntries);
   poller.Begin(Phase::Collect, (table.RowCount() + 63) / 64);
   std::vector<uint32_t> rows;
   rows.reserve(count);

@@ -15,6 +15,10 @@ struct Cancelled {};
 struct TooLarge {};
 inline constexpr uint64_t kMaxWorkingEntries = uint64_t{1} << 27;  // 4-byte entries (512 MiB)
 inline constexpr uint64_t kMaxFormBytes = uint64_t{1} << 30;       // text of all forms (1 GiB)
+// Patterns in one merging pass. Each costs about 40 bytes with its hash entries, and a pass
+// can hold many times as many patterns as there are target rows, so this bound is what keeps
+// the merging of a function of 25 or more variables from exhausting memory.
+inline constexpr uint64_t kMaxMergeEntries = uint64_t{1} << 24;
 
 // Throws TooLarge when `count` items of `size` entries each would pass `limit`.
 inline void CheckSize(uint64_t count, uint64_t size, uint64_t limit) {

@@ -127,6 +127,7 @@ std::vector<Implicant> PrimesInMergeOrder(const std::vector<uint32_t>& rows, int
         const uint64_t key = PatternKey(result.value, result.stars);
         const int64_t known = nextPositions.Find(key);
         if (known < 0) {
+          CheckSize(next.size() + 1, 1, kMaxMergeEntries);
           nextPositions.Insert(key, static_cast<uint32_t>(next.size()));
           next.push_back({pair, result});
         } else {
