@@ -19,13 +19,6 @@
 namespace truvex {
 namespace {
 
-// Message boxes need a screen; a batch job on a server has none.
-bool HasDisplay() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 QString MissingFileText(const QString& path) {
   return QCoreApplication::translate("Engine", "Файл \"%1\" не існує").arg(path);
 }
@@ -59,17 +52,9 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 int RunBatchFromCommandLine(const QStringList& parameters) {
   const std::vector<std::string> arguments = EngineParameters(parameters);
   BatchOptions options;
-  options.reportMessage = [](const std::string& message) {
-    std::cerr << message << '\n';
-    if (!HasDisplay()) return;
-    // The box needs a GUI application; the batch mode itself runs without one.
-    int argc = 1;
-    char name[] = "truvex";
-    char* argv[] = {name, nullptr};
-    std::unique_ptr<QApplication> gui;
-    if (!qApp) gui = std::make_unique<QApplication>(argc, argv);
-    ShowErrorBox(nullptr, QString::fromStdString(message));
-  };
+  // The batch job runs unattended: what a window would show goes to standard error, and
+  // nothing ever waits for a user.
+  options.reportMessage = [](const std::string& message) { std::cerr << message << '\n'; };
   options.translate = [](std::string_view text) { return TranslateEngineText(text).toStdString(); };
   return RunBatchMode(arguments, options);
 }
