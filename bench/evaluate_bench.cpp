@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "bench/random_formulas.h"
 #include "engine/check.h"
 #include "engine/evaluate.h"
 #include "engine/perfect_form.h"
@@ -13,32 +14,10 @@ namespace {
 
 using namespace truvex;
 
-std::string Name(int k) {
-  return std::string("V") + char('A' + k % 26) + char('A' + k / 26);
-}
-
-// A random formula over `variables` names with about `operators` binary operators of all kinds.
+// A random formula over `variables` names with about `operators` binary operators.
 std::string RandomFormula(int variables, int operators, uint32_t seed) {
   std::mt19937 random(seed);
-  auto pick = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
-  std::string text;
-  int used = 0;
-  auto operand = [&] {
-    std::string o = pick(0, 3) == 0 ? "\xD1" : "";
-    return o + Name(used < variables ? used++ : pick(0, variables - 1));
-  };
-  text = operand();
-  for (int k = 0; k < operators; ++k) {
-    const char op = OperatorChars[static_cast<size_t>(pick(1, 7))];
-    if (pick(0, 2) == 0)
-      text = "(" + text + ")" + op + operand();
-    else
-      text += op + operand();
-  }
-  while (used < variables) text += std::string("\xD2") + operand();
-  return text;
+  return truvex::bench::RandomFormula(truvex::bench::Range(variables), operators, random);
 }
 
 CompiledFormula Compile(const std::string& text) {

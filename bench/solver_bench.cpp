@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/random_formulas.h"
 #include "engine/batch.h"
 #include "engine/check.h"
 #include "engine/post.h"
@@ -19,39 +20,9 @@ namespace {
 
 using namespace truvex;
 
-std::string Name(int k) {
-  return std::string("V") + char('A' + k % 26) + char('A' + k / 26);
-}
-
-// A random formula over the given variable indices with about `operators` binary operators.
-std::string RandomFormula(const std::vector<int>& variables, int operators, std::mt19937& random) {
-  auto pick = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
-  size_t used = 0;
-  auto operand = [&] {
-    std::string text = pick(0, 3) == 0 ? "\xD1" : "";
-    const int index =
-        used < variables.size() ? variables[used++] : variables[pick(0, int(variables.size()) - 1)];
-    return text + Name(index);
-  };
-  std::string text = operand();
-  for (int k = 0; k < operators; ++k) {
-    const char op = OperatorChars[static_cast<size_t>(pick(1, 7))];
-    if (pick(0, 2) == 0)
-      text = "(" + text + ")" + op + operand();
-    else
-      text += op + operand();
-  }
-  while (used < variables.size()) text += "\xD2" + operand();
-  return text;
-}
-
-std::vector<int> Range(int count) {
-  std::vector<int> indices(static_cast<size_t>(count));
-  for (int k = 0; k < count; ++k) indices[static_cast<size_t>(k)] = k;
-  return indices;
-}
+using truvex::bench::Name;
+using truvex::bench::RandomFormula;
+using truvex::bench::Range;
 
 // `equations` equations over `variables` variables in all, each side over `perSide` of them.
 std::vector<std::string> RandomSystem(int equations, int variables, int perSide, uint32_t seed) {
