@@ -70,13 +70,6 @@ Verdict PerfectFormVerdict(const CheckResult& answer, int kind) {
   return Wrong(Conjunctive(kind) ? Explanation::NotPerfectCnf : Explanation::NotPerfectDnf);
 }
 
-std::vector<std::string_view> CutAt(std::string_view text, char joiner) {
-  std::vector<std::string_view> pieces;
-  for (const auto piece : std::views::split(text, joiner))
-    pieces.emplace_back(piece.begin(), piece.end());
-  return pieces;
-}
-
 // A normal form as its clauses, each its sorted literals, sorted: two rows are the same form
 // exactly when these agree, whatever the order of clauses and literals.
 std::vector<std::vector<std::string_view>> ClauseSet(std::string_view form, char between) {

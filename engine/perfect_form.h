@@ -65,6 +65,8 @@ std::string FormulaClassText(FormulaClassKind kind);
 bool IsPerfectForm(std::string_view answer, int taskKind);
 // Whether a text has the shape of a normal form whose clauses are joined by `joiner`.
 bool IsNormalFormShape(std::string_view text, char joiner);
+// The pieces of a text between the joiners, left to right (empty pieces included).
+std::vector<std::string_view> CutAt(std::string_view text, char joiner);
 // The number of maximal runs of name characters.
 int CountNameOccurrences(std::string_view text);
 // Whether every clause of x finds a clause of y of the same length, name count and list.

@@ -11,18 +11,6 @@ namespace truvex {
 
 namespace {
 
-std::vector<std::string_view> CutAt(std::string_view text, char joiner) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == joiner) {
-      pieces.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  return pieces;
-}
-
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
@@ -37,6 +25,18 @@ size_t ClauseLength(std::string_view piece) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> CutAt(std::string_view text, char joiner) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == joiner) {
+      pieces.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return pieces;
+}
 
 bool IsPerfectForm(std::string_view answerText, int taskKind) {
   const bool conjunctive = taskKind == 2 || taskKind == 4;
