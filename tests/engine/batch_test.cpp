@@ -64,8 +64,7 @@ class BatchTest : public ::testing::Test {
 // with the malformed status and one message.
 std::vector<fs::path> GoldenRequests() {
   const char* data = std::getenv("TRUVEX_TEST_DATA");
-  const fs::path folder =
-      (data ? fs::path(data) : fs::path(__FILE__).parent_path().parent_path() / "data") / "batch";
+  const fs::path folder = (data ? fs::path(data) : fs::path(TRUVEX_TEST_DATA_DIR)) / "batch";
   std::vector<fs::path> requests;
   if (fs::is_directory(folder))
     for (const auto& entry : fs::directory_iterator(folder))

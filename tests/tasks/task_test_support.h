@@ -28,7 +28,7 @@ inline std::filesystem::path FixturePath(std::string_view name) {
   if (root && std::filesystem::exists(std::filesystem::path(root) / "tasks" / name)) {
     return std::filesystem::path(root) / "tasks" / name;
   }
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "tasks" / name;
+  return std::filesystem::path(TRUVEX_TEST_DATA_DIR) / "tasks" / name;
 }
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
