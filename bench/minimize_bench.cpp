@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/minimize.h"
+#include "engine/minimize_primes.h"
 #include "engine/perfect_form.h"
 
 namespace {
@@ -85,3 +86,36 @@ BENCHMARK(BM_Minimize)
     ->Iterations(1);
 
 }  // namespace
+
+// The merging passes alone, on random functions (shape 0) and on functions false on a few
+// rows only (shape 1: the shape whose passes hold the most patterns).
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_MergePasses/'
+void BM_MergePasses(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int shape = static_cast<int>(state.range(1));
+  TruthTable table = RandomFunction(n, static_cast<int>(state.range(2)));
+  if (shape == 1) {
+    uint64_t seed = static_cast<uint64_t>(n) * 7919u + static_cast<uint64_t>(state.range(2));
+    for (uint64_t& word : table.words) word = ~uint64_t{0};
+    for (int k = 0; k < 3; ++k) table.Set(SplitMix64(seed) % table.RowCount(), false);
+  }
+  std::vector<uint32_t> rows;
+  for (uint32_t row = 0; row < table.RowCount(); ++row)
+    if (table.Value(row)) rows.push_back(row);
+  const MinimizeProgressCallback noProgress;
+  size_t primes = 0;
+  for (auto _ : state) {
+    minimize_detail::Poller poller(nullptr, noProgress);
+    primes = minimize_detail::PrimesInMergeOrder(rows, n, poller).size();
+    benchmark::DoNotOptimize(primes);
+  }
+  state.counters["primes"] = static_cast<double>(primes);
+}
+
+void MergeSizes(benchmark::internal::Benchmark* bench) {
+  for (int n : {12, 14, 16})
+    for (int index = 0; index < 3; ++index) bench->Args({n, 0, index});
+  for (int n : {9, 10, 11, 12})
+    for (int index = 0; index < 3; ++index) bench->Args({n, 1, index});
+}
+BENCHMARK(BM_MergePasses)->Apply(MergeSizes)->Unit(benchmark::kMillisecond);

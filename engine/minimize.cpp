@@ -106,6 +106,7 @@ MinimizeResult MinimizeRows(const TruthTable& table, const VariableList& variabl
   for (const auto& cover : covers) {
     size_t length = essentialText.size();
     for (uint32_t column : cover) length += termOf[column].size() + 1;
+    poller.Work(length);
     std::string form;
     form.reserve(length);
     form = essentialText;

@@ -240,6 +240,7 @@ OrderedPart OrderPart(const CoverTable& table, const Component& component,
   const size_t width = component.rows.size();
   std::vector<uint32_t> keyOf(covers.size() * width);  // key k at [k * width, (k + 1) * width)
   for (size_t k = 0; k < covers.size(); ++k) {
+    poller.Work(width);
     const std::vector<uint32_t>& key = keys.Key(covers[k]);
     std::copy(key.begin(), key.end(), keyOf.begin() + static_cast<long>(k * width));
   }
@@ -305,6 +306,7 @@ std::vector<Columns> MinimumCovers(const CoverTable& table, Poller& poller) {
   const size_t width = parts.size();
   std::vector<uint32_t> choices(total * width);
   for (uint64_t index = 0; index < total; ++index) {
+    poller.Work(width);
     uint64_t rest = index;
     for (size_t k = width; k-- > 0;) {
       choices[index * width + k] = static_cast<uint32_t>(rest % parts[k].covers.size());

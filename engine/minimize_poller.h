@@ -44,6 +44,16 @@ class Poller {
     m_done += amount;
     if (++m_ticks >= kInterval) Poll();
   }
+  // Work inside one step that can itself take long (a row dominance sweep, a bound over the
+  // whole table): counts elementary operations and polls every million or so, so that a
+  // cancel is seen within milliseconds however large the step.
+  void Work(uint64_t operations) {
+    m_work += operations;
+    if (m_work >= kWorkInterval) {
+      m_work = 0;
+      Poll();
+    }
+  }
   // Reports the current count and throws Cancelled when the token is set.
   void Poll() {
     m_ticks = 0;
@@ -59,11 +69,13 @@ class Poller {
 
  private:
   static constexpr uint32_t kInterval = 4096;
+  static constexpr uint64_t kWorkInterval = uint64_t{1} << 20;
   const CancelToken* m_cancel;
   const MinimizeProgressCallback& m_progress;
   MinimizeProgress m_state{MinimizeProgress::Phase::Collect, 0, 0};
   uint64_t m_done = 0;
   uint32_t m_ticks = 0;
+  uint64_t m_work = 0;
 };
 
 }  // namespace truvex::minimize_detail

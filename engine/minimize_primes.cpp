@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <limits>
 
 namespace truvex::minimize_detail {
@@ -13,40 +14,9 @@ uint64_t PatternKey(uint32_t value, uint32_t stars) {
   return (uint64_t{stars} << 32) | value;
 }
 
-// Open-addressing map from pattern keys to indices; keys never equal the empty marker
-// because value and stars are below 2^30.
-class PatternMap {
- public:
-  explicit PatternMap(size_t expected) {
-    size_t capacity = 16;
-    while (capacity < expected * 2) capacity *= 2;
-    m_keys.assign(capacity, kEmpty);
-    m_values.resize(capacity);
-    m_mask = capacity - 1;
-  }
-  // The slot of a key: either holding it or empty.
-  size_t Slot(uint64_t key) const {
-    size_t slot = (key * 0x9E3779B97F4A7C15ull) >> 20 & m_mask;
-    while (m_keys[slot] != kEmpty && m_keys[slot] != key) slot = (slot + 1) & m_mask;
-    return slot;
-  }
-  void Insert(uint64_t key, uint32_t value) {
-    const size_t slot = Slot(key);
-    m_keys[slot] = key;
-    m_values[slot] = value;
-  }
-  // The value of a key, or -1.
-  int64_t Find(uint64_t key) const {
-    const size_t slot = Slot(key);
-    return m_keys[slot] == kEmpty ? int64_t{-1} : int64_t{m_values[slot]};
-  }
-
- private:
-  static constexpr uint64_t kEmpty = std::numeric_limits<uint64_t>::max();
-  std::vector<uint64_t> m_keys;
-  std::vector<uint32_t> m_values;
-  size_t m_mask = 0;
-};
+// Pattern key -> index into a list of patterns. The map grows with what one pass produces,
+// which can be many times the size of the pass before it.
+using PatternMap = boost::unordered_flat_map<uint64_t, uint32_t>;
 
 // Position of a target row in the increasing list of target rows: a direct table while it
 // stays small, a binary search beyond.
@@ -71,14 +41,21 @@ class RowPositions {
   std::vector<uint32_t> m_direct;
 };
 
-// Calls visit(row) for every row an implicant covers.
+// Calls visit(row) for every row an implicant covers; a wide implicant covers millions.
 template <typename Visit>
-void ForEachCoveredRow(const Implicant& implicant, Visit&& visit) {
+void ForEachCoveredRow(const Implicant& implicant, Poller& poller, Visit&& visit) {
+  constexpr uint32_t kBatch = 4096;
   uint32_t subset = 0;
+  uint32_t visited = 0;
   do {
     visit(implicant.value | subset);
     subset = (subset - implicant.stars) & implicant.stars;
+    if (++visited == kBatch) {
+      poller.Work(kBatch);
+      visited = 0;
+    }
   } while (subset != 0);
+  poller.Work(visited);
 }
 
 }  // namespace
@@ -99,9 +76,12 @@ std::vector<Implicant> PrimesInMergeOrder(const std::vector<uint32_t>& rows, int
 
   poller.Begin(Phase::Merge, 0);
   while (!current.empty()) {
-    PatternMap positions(current.size());
-    for (size_t k = 0; k < current.size(); ++k)
-      positions.Insert(PatternKey(current[k].value, current[k].stars), static_cast<uint32_t>(k));
+    PatternMap positions;
+    positions.reserve(current.size());
+    for (size_t k = 0; k < current.size(); ++k) {
+      poller.Step();
+      positions.emplace(PatternKey(current[k].value, current[k].stars), static_cast<uint32_t>(k));
+    }
 
     std::vector<char> merged(current.size(), 0);
     struct Candidate {
@@ -109,7 +89,8 @@ std::vector<Implicant> PrimesInMergeOrder(const std::vector<uint32_t>& rows, int
       Implicant pattern;
     };
     std::vector<Candidate> next;
-    PatternMap nextPositions(current.size() * 2);
+    PatternMap nextPositions;
+    nextPositions.reserve(current.size());
     for (size_t a = 0; a < current.size(); ++a) {
       poller.Step();
       const Implicant pattern = current[a];
@@ -117,21 +98,22 @@ std::vector<Implicant> PrimesInMergeOrder(const std::vector<uint32_t>& rows, int
       while (free) {
         const uint32_t bit = free & (0u - free);
         free &= free - 1;
-        const int64_t b = positions.Find(PatternKey(pattern.value | bit, pattern.stars));
-        if (b < 0) continue;
-        merged[a] = merged[static_cast<size_t>(b)] = 1;
-        const uint64_t low = std::min<uint64_t>(a, static_cast<uint64_t>(b));
-        const uint64_t high = std::max<uint64_t>(a, static_cast<uint64_t>(b));
+        const auto partner = positions.find(PatternKey(pattern.value | bit, pattern.stars));
+        if (partner == positions.end()) continue;
+        const uint64_t b = partner->second;
+        merged[a] = merged[b] = 1;
+        const uint64_t low = std::min<uint64_t>(a, b);
+        const uint64_t high = std::max<uint64_t>(a, b);
         const uint64_t pair = (low << 32) | high;
         const Implicant result{pattern.value, pattern.stars | bit};
         const uint64_t key = PatternKey(result.value, result.stars);
-        const int64_t known = nextPositions.Find(key);
-        if (known < 0) {
+        const auto [known, isNew] =
+            nextPositions.try_emplace(key, static_cast<uint32_t>(next.size()));
+        if (isNew) {
           CheckSize(next.size() + 1, 1, kMaxMergeEntries);
-          nextPositions.Insert(key, static_cast<uint32_t>(next.size()));
           next.push_back({pair, result});
         } else {
-          auto& candidate = next[static_cast<size_t>(known)];
+          auto& candidate = next[known->second];
           candidate.firstPair = std::min(candidate.firstPair, pair);
         }
       }
@@ -163,7 +145,7 @@ CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vecto
   std::vector<uint32_t> lastCover(rows.size(), 0);
   for (uint32_t p = 0; p < primes.size(); ++p) {
     poller.Step();
-    ForEachCoveredRow(primes[p], [&](uint32_t row) {
+    ForEachCoveredRow(primes[p], poller, [&](uint32_t row) {
       const uint32_t position = positionOf(row);
       if (coverCount[position] < 2) ++coverCount[position];
       lastCover[position] = p;
@@ -181,7 +163,7 @@ CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vecto
   std::vector<char> covered(rows.size(), 0);
   for (uint32_t p : setup.essentials) {
     poller.Step();
-    ForEachCoveredRow(primes[p], [&](uint32_t row) { covered[positionOf(row)] = 1; });
+    ForEachCoveredRow(primes[p], poller, [&](uint32_t row) { covered[positionOf(row)] = 1; });
   }
 
   // Rows numbered in row order among the uncovered ones; columns appended in prime order,
@@ -200,7 +182,7 @@ CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vecto
     poller.Step();
     const auto column = static_cast<uint32_t>(setup.remainingPrimes.size());
     setup.remainingPrimes.push_back(p);
-    ForEachCoveredRow(primes[p], [&](uint32_t row) {
+    ForEachCoveredRow(primes[p], poller, [&](uint32_t row) {
       const uint32_t position = positionOf(row);
       if (!covered[position]) setup.coverRows[coverRowOf[position]].push_back(column);
     });

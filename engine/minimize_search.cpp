@@ -130,6 +130,7 @@ class CoverSearch {
       });
       keptRows.clear();
       for (auto& row : rows) {
+        m_poller.Work(keptRows.size() * words + 1);
         bool dominated = false;
         for (const auto& kept : keptRows)
           if (IsSubset(kept.data(), row.data(), words)) {
@@ -149,6 +150,7 @@ class CoverSearch {
       bool removed = false;
       for (size_t c = 0; c < columnCount; ++c) {
         if (!columnAlive[c]) continue;
+        m_poller.Work(columnCount * rowWords);
         const uint64_t* mine = &columnRows[c * rowWords];
         bool dominated = IsEmpty(mine, rowWords);
         const uint32_t myCost = table.cost[component.columns[c]];
@@ -215,6 +217,7 @@ class CoverSearch {
   // Within this branch a column is useless when a cheaper usable column covers all of its
   // uncovered rows: swapping gives a cheaper cover in the same branch.
   void ExcludeDominated(const uint64_t* uncovered) {
+    m_poller.Work(m_columnCount * m_rowWords);
     m_candidates.clear();
     for (size_t c = 0; c < m_columnCount; ++c) {
       if (TestBit(m_excluded.data(), c)) continue;
@@ -227,6 +230,7 @@ class CoverSearch {
     std::sort(m_candidates.begin(), m_candidates.end(),
               [&](uint32_t x, uint32_t y) { return m_cost[x] < m_cost[y]; });
     for (size_t k = 0; k < m_candidates.size(); ++k) {
+      m_poller.Work(k * m_rowWords + 1);
       const uint32_t b = m_candidates[k];
       for (size_t i = 0; i < k && m_cost[m_candidates[i]] < m_cost[b]; ++i) {
         const uint32_t a = m_candidates[i];
@@ -247,6 +251,7 @@ class CoverSearch {
     for (uint32_t c : chosen)
       for (size_t w = 0; w < m_rowWords; ++w) uncovered[w] &= ~ColumnRows(c)[w];
     while (!IsEmpty(uncovered.data(), m_rowWords)) {
+      m_poller.Work(m_columnCount * m_rowWords);
       size_t best = 0;
       uint64_t bestGain = 0, bestCost = 1;
       for (size_t c = 0; c < m_columnCount; ++c) {
@@ -289,6 +294,7 @@ class CoverSearch {
   // cost less the multipliers of its uncovered rows is negative. Leaves each column's
   // reduced cost in m_reducedCost.
   double LagrangianBound(const uint64_t* uncovered) {
+    m_poller.Work(m_columnCount * m_rowWords + m_rowCount);
     double bound = 0;
     ForEachBit(uncovered, m_rowWords, [&](size_t r) { bound += m_multiplier[r]; });
     for (size_t c = 0; c < m_columnCount; ++c) {
@@ -387,6 +393,7 @@ class CoverSearch {
       return m_usable[x] < m_usable[y] || (m_usable[x] == m_usable[y] && x < y);
     });
     for (uint32_t r : m_boundRows) {
+      m_poller.Work(m_columnWords);
       const uint64_t* columns = RowColumns(r);
       uint32_t least = kNone;
       for (size_t w = 0; w < m_columnWords; ++w)

@@ -5,7 +5,7 @@ truvex_packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl1-mesa-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsodium-dev pkg-config
+  libsodium-dev pkg-config libboost1.81-dev
   xvfb xauth
 )
 

@@ -16,6 +16,7 @@
 #include "engine/evaluate.h"
 #include "engine/minimize.h"
 #include "engine/perfect_form.h"
+#include "minimize_checks.h"
 
 namespace truvex {
 namespace {
@@ -208,22 +209,6 @@ std::vector<std::string> SplitTerms(const std::string& form, char between) {
   return terms;
 }
 
-// Every form is a checked formula equal to the function, and all have one literal count.
-void ExpectFormsRepresent(const TruthTable& table, const VariableList& variables,
-                          const std::vector<std::string>& forms) {
-  ASSERT_FALSE(forms.empty());
-  const int literals = CountNameOccurrences(forms[0]);
-  for (const std::string& form : forms) {
-    CheckContext context = SilentContext();
-    const CheckResult check = CheckFormula(form, context);
-    ASSERT_TRUE(check.passed) << form;
-    const CompiledFormula compiled(form, variables);
-    for (uint64_t row = 0; row < table.RowCount(); ++row)
-      ASSERT_EQ(compiled.ValueAt(row), table.Value(row)) << form << " row " << row;
-    EXPECT_EQ(CountNameOccurrences(form), literals) << form;
-  }
-}
-
 // Every cover of least literal count among all sets of prime implicants, found by trying every
 // subset; each cover is given as its set of term texts.
 std::set<std::set<std::string>> ExhaustiveLeastCovers(const TruthTable& table,
@@ -352,6 +337,50 @@ TEST(MinimizeOracle, RandomFunctionsOfSkewedDensity) {
     }
   }
   EXPECT_GE(compared, 1000);
+}
+
+// Functions of 9 to 12 variables true on a few rows, or false on a few rows, given as
+// formulas: the merging passes of the wide side hold many times the patterns of the pass
+// before. The narrow side is compared with the literal procedure; every result is re-checked.
+TEST(MinimizeOracle, WideFunctionsTrueOrFalseOnFewRows) {
+  std::mt19937_64 random(912);
+  for (int trial = 0; trial < 16; ++trial) {
+    const int n = 9 + trial % 4;
+    const bool fewTrue = trial % 8 < 4;
+    const VariableList variables = Letters(n);
+    TruthTable table = TruthTable::Zero(n);
+    std::string rowsText;
+    for (uint64_t few = 1 + random() % 5; few > 0; --few) {
+      const auto row = static_cast<uint32_t>(random() % table.RowCount());
+      table.Set(row, true);
+      std::string term;
+      for (int i = 0; i < n; ++i) {
+        if (!term.empty()) term += op::And;
+        if (!((row >> (n - 1 - i)) & 1)) term += op::Not;
+        term += variables[i];
+      }
+      if (!rowsText.empty()) rowsText += op::Or;
+      rowsText += "(" + term + ")";
+    }
+    std::string formula = rowsText;
+    if (!fewTrue) {
+      formula = std::string(1, op::Not) + "(" + rowsText + ")";
+      for (uint64_t& word : table.words) word = ~word;
+    }
+    for (MinimizeKind kind : kBothKinds) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << " trial=" << trial);
+      const MinimizeResult result = Minimize(formula, kind);
+      ASSERT_TRUE(result.success);
+      ExpectFormsRepresent(table, variables, result.forms);
+      const bool narrowSide = fewTrue == (kind == MinimizeKind::Dnf);
+      if (narrowSide) {
+        const auto expected = LiteralMinimize(table, variables, kind, 3000);
+        if (expected) {
+          EXPECT_EQ(result.forms, *expected);
+        }
+      }
+    }
+  }
 }
 
 TEST(MinimizeOracle, FindsEveryLeastLiteralCoverAndNothingElse) {

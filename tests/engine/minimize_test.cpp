@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/check.h"
 #include "engine/evaluate.h"
+#include "minimize_checks.h"
 
 namespace truvex {
 namespace {
@@ -235,6 +237,71 @@ TEST(Minimize, CancelsInEveryPhase) {
   const MinimizeResult fromFormula = Minimize(kRows012567, MinimizeKind::Dnf, &token);
   EXPECT_FALSE(fromFormula.success);
   EXPECT_TRUE(fromFormula.forms.empty());
+}
+
+// Plain formulas of nine and ten variables whose merging passes each hold many times the
+// patterns of the pass before. Essential terms come in the order the target rows need them.
+TEST(Minimize, WideOrsAndAndsOfNineOrTenVariables) {
+  struct Case {
+    std::string formula;
+    MinimizeKind kind;
+    Forms forms;
+  };
+  const std::vector<std::string> nine = {"A", "B", "C", "D", "E", "F", "G", "H", "I"};
+  const std::vector<std::string> ten = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+  std::vector<std::string> negated, reversed, literals, noF;
+  for (const std::string& name : ten) negated.push_back(kNot + name);
+  for (auto name = nine.rbegin(); name != nine.rend(); ++name)
+    reversed.push_back("(" + *name + ")");
+  for (const std::string& name : nine) literals.push_back("(" + name + ")");
+  for (const char* name : {"A", "B", "C", "D", "E", "G", "H", "I"}) noF.push_back(name);
+  std::vector<std::string> reversedNoF = {"(I" + std::string(kAnd) + "J)"};
+  for (const char* name : {"H", "G", "E", "D", "C", "B", "A"})
+    reversedNoF.push_back("(" + std::string(name) + ")");
+  const std::vector<std::string> withoutI(noF.begin(), noF.end() - 1);
+  std::vector<std::string> negatedTerms;
+  for (const std::string& literal : negated) negatedTerms.push_back("(" + literal + ")");
+
+  const std::vector<Case> cases = {
+      {Join(nine, kOr), MinimizeKind::Dnf, {Join(reversed, kOr)}},
+      {Join(nine, kOr), MinimizeKind::Cnf, {"(" + Join(nine, kOr) + ")"}},
+      {Join(negated, kOr), MinimizeKind::Dnf, {Join(negatedTerms, kOr)}},
+      {Join(negated, kOr), MinimizeKind::Cnf, {"(" + Join(negated, kOr) + ")"}},
+      {Join(withoutI, kOr) + kOr + "(I" + kAnd + "J)", MinimizeKind::Dnf, {Join(reversedNoF, kOr)}},
+      {Join(withoutI, kOr) + kOr + "(I" + kAnd + "J)",
+       MinimizeKind::Cnf,
+       {"(" + Join(noF, kOr) + ")" + kAnd + "(" + Join(withoutI, kOr) + kOr + "J)"}},
+      {Join(nine, kAnd), MinimizeKind::Cnf, {Join(literals, kAnd)}},
+      {Join(nine, kAnd), MinimizeKind::Dnf, {"(" + Join(nine, kAnd) + ")"}},
+  };
+  for (const Case& example : cases) {
+    SCOPED_TRACE(example.formula + (example.kind == MinimizeKind::Dnf ? " DNF" : " CNF"));
+    const MinimizeResult result = Minimize(example.formula, example.kind);
+    ASSERT_TRUE(result.success);
+    EXPECT_EQ(result.forms, example.forms);
+    CheckContext context = SilentContext();
+    const CheckResult checked = CheckFormula(example.formula, context);
+    ASSERT_TRUE(checked.passed);
+    const auto table = ComputeTruthTable(CompiledFormula(checked.upperText, checked.variables));
+    ASSERT_TRUE(table);
+    ExpectFormsRepresent(*table, checked.variables, result.forms);
+  }
+}
+
+// A cancel is seen inside one long merging pass, not only between passes.
+TEST(Minimize, CancelsWithinAWideMergingPass) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 14; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
+  CancelToken token;
+  int mergeReports = 0;
+  const MinimizeResult result =
+      Minimize(Join(names, kOr), MinimizeKind::Dnf, &token, [&](const MinimizeProgress& progress) {
+        if (progress.phase == Phase::Merge && ++mergeReports == 2) token.Cancel();
+      });
+  EXPECT_EQ(mergeReports, 2);
+  EXPECT_FALSE(result.success);
+  EXPECT_FALSE(result.tooLarge);
+  EXPECT_TRUE(result.forms.empty());
 }
 
 // Some functions of nine variables have millions of minimal forms (gigabytes of text): the
