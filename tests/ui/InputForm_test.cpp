@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -136,7 +137,8 @@ TEST_F(InputFormTest, OkOnAConjunctionWithEveryOptionShowsTableFormsAndClass) {
   EXPECT_TRUE(box("DKNFEdit")->isVisible() && label("DKNFLabel")->isVisible());
   EXPECT_EQ(label("classFLabel")->text(), QStringLiteral("Формула F є виконуваною"));
   EXPECT_EQ(label("CountVarStatusBar1")->text(), QStringLiteral("Кількість змінних: 2"));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Таблиця істинності, ДКНФ, ДДНФ"));
+  // Each section switched on goes in front of the caption.
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("ДДНФ, ДКНФ, Таблиця істинності"));
   // The boxes sit under the table and the window is as tall as what it shows.
   EXPECT_GT(box("DKNFEdit")->y(), table()->parentWidget()->y());
   EXPECT_LE(window->height(), window->sizeHint().height() + 2);
@@ -382,7 +384,7 @@ TEST_F(InputFormTest, AHugePerfectFormShowsItsLengthAndABoundedPreview) {
   const QString text = box("DDNFEdit")->shownText();
   EXPECT_LT(text.size(), static_cast<qsizetype>(TInputForm::kFormPreviewBytes) + 200);
   EXPECT_TRUE(text.startsWith(ToDisplay("F(A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T)=(")));
-  EXPECT_TRUE(text.contains(QStringLiteral("показано перші"))) << text.right(120).toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral(" …"))) << text.right(40).toStdString();
 }
 
 TEST_F(InputFormTest, ASectionSwitchedOnLaterIsComputedAtOnceAndOffHidesIt) {
@@ -712,7 +714,7 @@ TEST_F(InputFormTest, ThreeAndTwelveVariableFormulasShowTheirTablesWhole) {
     enterFormula(test.formula);
     pressOk();
     EXPECT_EQ(table()->rowCount(), test.rows);
-    int columns = 2 * table()->frameWidth();
+    int columns = 2 * table()->frameWidth() + table()->verticalHeader()->width();
     for (int column = 0; column < table()->columnCount(); ++column)
       columns += table()->columnWidth(column);
     EXPECT_EQ(table()->width(), columns) << test.picture;  // no sideways scrolling

@@ -52,22 +52,13 @@ FormBox::FormBox(QWidget* parent) : QTextEdit(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void FormBox::setFormula(std::string_view bytes, const QString& note) {
+void FormBox::setFormula(std::string_view bytes, bool shortened) {
   clear();
   QTextCursor cursor(document());
   QTextCharFormat formula;
   formula.setFont(LogicFont(15));
   cursor.insertText(BreakableDisplay(bytes), formula);
-  if (!note.isEmpty()) {
-    QTextCharFormat italic;
-    QFont noteFont = SentenceFont();
-    noteFont.setBold(false);
-    noteFont.setItalic(true);
-    italic.setFont(noteFont);
-    cursor.insertText(QStringLiteral(" …"), formula);
-    cursor.insertBlock();
-    cursor.insertText(note, italic);
-  }
+  if (shortened) cursor.insertText(QStringLiteral(" …"), formula);
   moveCursor(QTextCursor::Start);
 }
 

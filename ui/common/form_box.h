@@ -13,8 +13,8 @@ class FormBox : public QTextEdit {
  public:
   explicit FormBox(QWidget* parent = nullptr);
 
-  // Shows formula bytes; `note`, when given, follows on a line of its own in italics.
-  void setFormula(std::string_view bytes, const QString& note = {});
+  // Shows formula bytes; a `shortened` text ends in " …" (the rest is left out).
+  void setFormula(std::string_view bytes, bool shortened = false);
   // Shows a sentence (a form that does not exist) in bold.
   void setSentence(const QString& sentence);
   // The shown text without the break marks (what Copy gives).

@@ -233,6 +233,10 @@ void TFonForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
+void TFonForm::showHint(const QString& text) {
+  m_hintLabel->setText(text);
+}
+
 bool TFonForm::event(QEvent* event) {
   // The long part of the hint under the mouse goes to the first panel of the hint line.
   if (event->type() == QEvent::StatusTip) {

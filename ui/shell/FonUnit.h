@@ -54,6 +54,8 @@ class TFonForm : public QMainWindow {
   QToolButton* eyeButton(const QString& name) const;
   RecentFiles& recentFiles() { return *m_recentFiles; }
   LanguageSwitch& language() { return *m_language; }
+  // Shows a short message on the hint line: what a command that shows no window has done.
+  void showHint(const QString& text);
   // Switches the interface language and checks its menu item.
   void switchLanguage(UiLanguage language);
 

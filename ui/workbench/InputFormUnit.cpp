@@ -29,23 +29,14 @@
 #include "ui/common/task_file_link.h"
 #include "ui/common/translation.h"
 #include "ui/shell/FonUnit.h"
+#include "ui/workbench/InputFormUnitPrivate.h"
 #include "ui/workbench/truth_table_view.h"
 
 namespace truvex {
-namespace {
 
-// A text of this window in the current language (dictionary context "TInputForm").
-QString Tr(const char* source) {
-  return QCoreApplication::translate("TInputForm", source);
-}
-
-constexpr int kFormBoxMaxLines = 4;
-
-size_t FormIndex(FormKind kind) {
-  return kind == FormKind::Conjunctive ? 0 : 1;
-}
-
-}  // namespace
+using input_form::FormIndex;
+using input_form::kFormBoxMaxLines;
+using input_form::Tr;
 
 TInputForm::TInputForm(TFonForm& main, QWidget* parent)
     : QWidget(parent), m_main(main), m_work(new BusyWork(this)) {
@@ -68,16 +59,20 @@ TInputForm::TInputForm(TFonForm& main, QWidget* parent)
     m_enterButton->setEnabled(true);
     emit idle();
   });
-  setWindowTitle(captionFromItems());
+  // The sections already switched on name the window, in their menu order.
+  for (int tag : {TableSection, ConjunctiveSection, DisjunctiveSection}) {
+    if (sectionItemChecked(tag)) m_captionTags.push_back(tag);
+  }
+  setWindowTitle(caption());
   QTimer::singleShot(0, this, [this] {
     // At the top of the client area, right of the input panel, to its right edge less 4.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
       QMdiSubWindow* panel = m_main.children().Find(QStringLiteral("CalcForm"));
-      const int left = panel ? panel->geometry().right() + 1 : 0;
-      const int right = frame->mdiArea() ? frame->mdiArea()->viewport()->width() - 4 : 600;
-      frame->setGeometry(left, 0, std::max(right - left, 420), frame->height());
+      frame->move(panel ? panel->geometry().right() + 1 : 0, 0);
+      // The window follows the client area's width (the main window maximised or not).
+      if (frame->mdiArea()) frame->mdiArea()->viewport()->installEventFilter(this);
     }
-    fitHeight();
+    fitLayout();
     m_edit->setFocus();
   });
 }
@@ -106,6 +101,7 @@ void TInputForm::createControls() {
   m_fLabel->setFont(LogicFont(16, true));
   m_edit = new FormulaEdit(this);
   m_edit->setObjectName(QStringLiteral("Edit1"));
+  m_edit->setMinimumWidth(240);  // a formula field never shrinks to a sliver
   m_listBoxButton = new QToolButton(this);
   m_listBoxButton->setObjectName(QStringLiteral("ListBoxButton"));
   m_listBoxButton->setArrowType(Qt::DownArrow);
@@ -139,6 +135,34 @@ void TInputForm::createControls() {
   m_ddnfEdit = new FormBox(this);
   m_ddnfEdit->setObjectName(QStringLiteral("DDNFEdit"));
   m_ddnfEdit->hide();
+  for (ShortenedRow& shortened : m_shortened) {
+    shortened.row = new QWidget(this);
+    shortened.note = new QLabel(shortened.row);
+    shortened.note->setWordWrap(true);
+    QFont italic = shortened.note->font();
+    italic.setItalic(true);
+    shortened.note->setFont(italic);
+    shortened.copy = new QToolButton(shortened.row);
+    shortened.save = new QToolButton(shortened.row);
+    auto* rowLayout = new QHBoxLayout(shortened.row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(shortened.note, 1);
+    rowLayout->addWidget(shortened.copy);
+    rowLayout->addWidget(shortened.save);
+    shortened.row->hide();
+  }
+  m_shortened[0].row->setObjectName(QStringLiteral("DKNFShortened"));
+  m_shortened[1].row->setObjectName(QStringLiteral("DDNFShortened"));
+  for (FormKind kind : {FormKind::Conjunctive, FormKind::Disjunctive}) {
+    const ShortenedRow& shortened = m_shortened[FormIndex(kind)];
+    shortened.note->setObjectName(shortened.row->objectName() + QStringLiteral("Note"));
+    shortened.copy->setObjectName(shortened.row->objectName() + QStringLiteral("Copy"));
+    shortened.save->setObjectName(shortened.row->objectName() + QStringLiteral("Save"));
+    connect(shortened.copy, &QToolButton::clicked, this,
+            [this, kind] { useWholeForm(kind, WholeFormUse::Copy); });
+    connect(shortened.save, &QToolButton::clicked, this,
+            [this, kind] { useWholeForm(kind, WholeFormUse::Save); });
+  }
   for (QLabel* label : {m_dknfLabel, m_ddnfLabel}) {
     QFont bold = label->font();
     bold.setBold(true);
@@ -206,8 +230,10 @@ void TInputForm::createLayout() {
   forms->setVerticalSpacing(10);
   forms->addWidget(m_dknfLabel, 0, 0, Qt::AlignVCenter);
   forms->addWidget(m_dknfEdit, 0, 1);
-  forms->addWidget(m_ddnfLabel, 1, 0, Qt::AlignVCenter);
-  forms->addWidget(m_ddnfEdit, 1, 1);
+  forms->addWidget(m_shortened[0].row, 1, 1);
+  forms->addWidget(m_ddnfLabel, 2, 0, Qt::AlignVCenter);
+  forms->addWidget(m_ddnfEdit, 2, 1);
+  forms->addWidget(m_shortened[1].row, 3, 1);
   forms->setColumnStretch(1, 1);
 
   auto* body = new QVBoxLayout;
@@ -256,7 +282,11 @@ void TInputForm::retranslateUi() {
   m_ddnfEdit->setToolTip(Tr(QT_TRANSLATE_NOOP("TInputForm", "ДДНФ")));
   m_ddnfEdit->setStatusTip(
       Tr(QT_TRANSLATE_NOOP("TInputForm", "Досконала диз'юнктивна нормальна форма формули F")));
-  setWindowTitle(captionFromItems());
+  for (const ShortenedRow& shortened : m_shortened) {
+    shortened.copy->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Копіювати всю форму")));
+    shortened.save->setText(Tr(QT_TRANSLATE_NOOP("TInputForm", "Зберегти всю форму...")));
+  }
+  setWindowTitle(caption());
   refreshDynamicTexts();
 }
 
@@ -271,13 +301,34 @@ void TInputForm::refreshDynamicTexts() {
   }
 }
 
-QString TInputForm::captionFromItems() const {
+QString TInputForm::caption() const {
   QStringList names;
-  if (itemChecked("BuiltTruTable"))
-    names << Tr(QT_TRANSLATE_NOOP("TInputForm", "Таблиця істинності"));
-  if (itemChecked("DKNFF")) names << Tr(QT_TRANSLATE_NOOP("TInputForm", "ДКНФ"));
-  if (itemChecked("DDNFF")) names << Tr(QT_TRANSLATE_NOOP("TInputForm", "ДДНФ"));
+  for (int tag : m_captionTags) {
+    names << (tag == TableSection ? Tr(QT_TRANSLATE_NOOP("TInputForm", "Таблиця істинності"))
+              : tag == ConjunctiveSection ? Tr(QT_TRANSLATE_NOOP("TInputForm", "ДКНФ"))
+                                          : Tr(QT_TRANSLATE_NOOP("TInputForm", "ДДНФ")));
+  }
   return names.join(QStringLiteral(", "));
+}
+
+void TInputForm::noteSectionInCaption(int tag, bool on) {
+  std::erase(m_captionTags, tag);
+  if (on) {
+    // A section switched on goes in front of the ones shown already.
+    m_captionTags.insert(m_captionTags.begin(), tag);
+    return;
+  }
+  // Switched off: the remaining sections in their menu order.
+  m_captionTags.clear();
+  for (int section : {TableSection, ConjunctiveSection, DisjunctiveSection}) {
+    if (sectionItemChecked(section)) m_captionTags.push_back(section);
+  }
+}
+
+bool TInputForm::sectionItemChecked(int tag) const {
+  return itemChecked(tag == TableSection         ? "BuiltTruTable"
+                     : tag == ConjunctiveSection ? "DKNFF"
+                                                 : "DDNFF");
 }
 
 bool TInputForm::itemChecked(const char* name) const {
@@ -309,6 +360,7 @@ void TInputForm::SetIdle(bool idleState) {
     m_listBox->hide();
     m_listBoxButton->setChecked(false);
     m_messagePanel->start(QString());
+    setFocus();  // the edit is disabled; Esc must still reach the window
   }
 }
 
@@ -320,253 +372,31 @@ void TInputForm::setFormula(const std::string& bytes) {
   m_edit->setFormulaText(bytes);
 }
 
-// --- Checking and Ok
-
-bool TInputForm::checkFormula() {
-  const std::string text = m_edit->formulaText();
-  if (text.empty()) return false;
-  CheckContext context;
-  context.errorCaretPos = m_edit->cursorPosition();
-  context.reporter = GuiErrorReporter();
-  CheckResult result = CheckFormula(text, context);
-  m_variables = result.variables;
-  if (!result.passed) {
-    m_edit->setFocus();
-    m_edit->setCursorPosition(context.errorCaretPos);
-    return false;
-  }
-  m_compiled = std::make_shared<const CompiledFormula>(result.upperText, result.variables);
-  return true;
-}
-
-void TInputForm::okClicked() {
-  if (IsBusy()) return;
-  m_listBox->hide();
-  m_listBoxButton->setChecked(false);
-  m_enterButton->setEnabled(false);
-  if (!checkFormula()) return;
-  m_built = true;
-  m_listBox->AddToHistoryList(m_edit->formulaText());
-  m_steps.clear();
-  if (m_classCheckBox->isChecked()) m_steps.push_back(Step::Class);
-  if (itemChecked("BuiltTruTable")) m_steps.push_back(Step::Table);
-  if (itemChecked("DKNFF")) m_steps.push_back(Step::Conjunctive);
-  if (itemChecked("DDNFF")) m_steps.push_back(Step::Disjunctive);
-  SetIdle(false);
-  runSteps();
-}
-
-void TInputForm::runSteps() {
-  while (!m_steps.empty()) {
-    const Step step = m_steps.front();
-    m_steps.pop_front();
-    switch (step) {
-      case Step::Class:
-        if (m_classLabel->isVisible()) continue;
-        startClass();
-        return;
-      case Step::Table:
-        if (!m_tableView->isHidden()) continue;
-        if (!buildTable()) return;  // no variables: the window is idle already
-        fitHeight();
-        continue;
-      case Step::Conjunctive:
-      case Step::Disjunctive: {
-        const FormKind kind =
-            step == Step::Conjunctive ? FormKind::Conjunctive : FormKind::Disjunctive;
-        if (formBox(kind)->isVisible()) continue;
-        startForm(kind);
-        return;
-      }
-    }
-  }
-  finishSteps();
-}
-
-void TInputForm::finishSteps() {
-  SetIdle(true);
-  emit idle();
-}
-
-void TInputForm::cancelClicked() {
-  if (!IsBusy()) return;
-  m_work->Cancel();
-  m_steps.clear();
-  SetIdle(true);
-  m_enterButton->setEnabled(true);
-  emit idle();
-}
-
-void TInputForm::startClass() {
-  m_messagePanel->setWhat(Tr(QT_TRANSLATE_NOOP("TInputForm", "(Визначається клас формули ...)")));
-  showVariableCount();
-  const std::shared_ptr<const CompiledFormula> compiled = m_compiled;
-  m_work->Run<FormulaClassKind>(
-      [compiled](const CancelToken& token) { return FormulaClass(*compiled, &token); },
-      [this](FormulaClassKind kind) {
-        showClass(kind);
-        runSteps();
-      });
-}
-
-void TInputForm::startForm(FormKind kind) {
-  m_messagePanel->setWhat(kind == FormKind::Conjunctive
-                              ? Tr(QT_TRANSLATE_NOOP("TInputForm", "(Будується ДКНФ ...)"))
-                              : Tr(QT_TRANSLATE_NOOP("TInputForm", "(Будується ДДНФ ...)")));
-  showVariableCount();
-  const std::shared_ptr<const CompiledFormula> compiled = m_compiled;
-  const VariableList variables = m_variables;
-  m_work->Run<PerfectForm>(
-      [compiled, variables, kind](const CancelToken& token) {
-        return BuildPerfectForm(kind, *compiled, variables, &token, kFormPreviewBytes);
-      },
-      [this, kind](PerfectForm form) {
-        showForm(kind, form);
-        fitHeight();
-        runSteps();
-      });
-}
-
-void TInputForm::showClass(FormulaClassKind kind) {
-  m_class = kind;
-  m_classLabel->setText(TranslateEngineText(FormulaClassText(kind)));
-  m_classLabel->show();
-}
-
-FormBox* TInputForm::formBox(FormKind kind) const {
-  return kind == FormKind::Conjunctive ? m_dknfEdit : m_ddnfEdit;
-}
-
-QLabel* TInputForm::formLabel(FormKind kind) const {
-  return kind == FormKind::Conjunctive ? m_dknfLabel : m_ddnfLabel;
-}
-
-void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
-  FormBox* box = formBox(kind);
-  m_forms[FormIndex(kind)] = form;
-  if (!form.exists) {
-    box->setSentence(kind == FormKind::Conjunctive
-                         ? Tr(QT_TRANSLATE_NOOP(
-                               "TInputForm", "не існує, тому що дана формула є тотожно істинною."))
-                         : Tr(QT_TRANSLATE_NOOP(
-                               "TInputForm", "не існує, тому що дана формула є тотожно хибною.")));
-  } else if (form.truncated) {
-    box->setFormula(
-        form.text,
-        Tr(QT_TRANSLATE_NOOP("TInputForm", "(форма завдовжки %1 символів; показано перші %2)"))
-            .arg(QLocale().toString(static_cast<qulonglong>(form.length)))
-            .arg(QLocale().toString(static_cast<qulonglong>(form.text.size()))));
-  } else {
-    box->setFormula(form.text);
-  }
-  formLabel(kind)->show();
-  box->show();
-  box->setFixedHeight(box->heightForLines(kFormBoxMaxLines));
-}
-
-// --- The table view
-
-bool TInputForm::buildTable() {
-  m_messagePanel->setWhat(
-      Tr(QT_TRANSLATE_NOOP("TInputForm", "(Будується таблиця істинності ...)")));
-  const int n = m_variables.count;
-  if (n == 0) {
-    const bool value = m_compiled->ValueAt(0);
-    m_steps.clear();
-    SetIdle(true);
-    emit idle();
-    QApplication::beep();
-    QMessageBox::information(
-        this, QStringLiteral("Truvex"),
-        Tr(QT_TRANSLATE_NOOP("TInputForm", "Формула не містить змінних і приймає значення  ")) +
-            QLatin1Char(value ? '1' : '0'));
-    return false;
-  }
-  m_tableView->showFormula(m_compiled, m_variables, width() - 16);
-  m_tableLabel->show();
-  m_tableView->show();
-  showVariableCount();
-  return true;
-}
-
-// --- Sections switched from the main window
-
-void TInputForm::SectionToggled(int tag, bool on) {
-  m_listBox->hide();
-  m_listBoxButton->setChecked(false);
-  setWindowTitle(captionFromItems());
-  if (on) {
-    if (!m_built || m_enterButton->isEnabled() || IsBusy()) return;
-    const Step step = tag == TableSection         ? Step::Table
-                      : tag == ConjunctiveSection ? Step::Conjunctive
-                                                  : Step::Disjunctive;
-    m_steps = {step};
-    SetIdle(false);
-    runSteps();
-    return;
-  }
-  if (tag == TableSection) {
-    m_tableLabel->hide();
-    m_tableView->hide();
-  } else {
-    const FormKind kind = tag == ConjunctiveSection ? FormKind::Conjunctive : FormKind::Disjunctive;
-    formBox(kind)->hide();
-    formLabel(kind)->hide();
-    m_forms[FormIndex(kind)].reset();
-  }
-  fitHeight();
-}
-
-// --- Edits hide results
-
-void TInputForm::textChanged() {
-  if (IsBusy()) cancelClicked();  // a new text (from the loader) drops the old one's work
-  m_enterButton->setEnabled(true);
-  m_built = false;
-  m_listBox->hide();
-  m_listBoxButton->setChecked(false);
-  hideResults();
-  fitHeight();
-}
-
-void TInputForm::hideResults() {
-  m_classLabel->hide();
-  m_class.reset();
-  m_tableLabel->hide();
-  m_tableView->hide();
-  for (FormKind kind : {FormKind::Conjunctive, FormKind::Disjunctive}) {
-    formBox(kind)->hide();
-    formLabel(kind)->hide();
-    m_forms[FormIndex(kind)].reset();
-  }
-  m_countPanel->clear();
-}
-
-void TInputForm::classBoxToggled(bool checked) {
-  if (!checked) {
-    m_classLabel->hide();
-    m_class.reset();
-    fitHeight();
-    return;
-  }
-  if (IsBusy() || m_edit->formulaText().empty() || m_classLabel->isVisible()) return;
-  if (!m_built && !checkFormula()) return;
-  m_steps = {Step::Class};
-  SetIdle(false);
-  runSteps();
-}
-
 // --- Layout
 
-void TInputForm::fitHeight() {
+void TInputForm::fitLayout() {
   if (m_closing || !layout()) return;
   layout()->activate();
+  const QSize least = layout()->minimumSize();
   const int wanted = layout()->sizeHint().height();
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    frame->resize(frame->width(), wanted + frame->height() - height());
-  } else {
-    resize(width(), wanted);
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame && (frame->isMaximized() || frame->isMinimized())) return;
+  if (!frame) {
+    resize(std::max(width(), least.width()), wanted);
+    return;
   }
+  const QSize border = frame->size() - size();
+  frame->setMinimumWidth(least.width() + border.width());
+  int frameWidth = frame->width();
+  if (QMdiArea* area = frame->mdiArea()) frameWidth = area->viewport()->width() - 4 - frame->x();
+  frame->resize(std::max(frameWidth, least.width() + border.width()), wanted + border.height());
+}
+
+void TInputForm::inputPanelEdited() {
+  // The field's own signals have hidden the results and enabled Ok; the caret panel follows.
+  m_listBox->hide();
+  m_listBoxButton->setChecked(false);
+  showCaretPosition(m_edit->cursorPosition() + 1);
 }
 
 void TInputForm::resizeEvent(QResizeEvent* event) {
@@ -586,94 +416,17 @@ void TInputForm::showVariableCount() {
                         QStringLiteral(": ") + QString::number(m_variables.count));
 }
 
-// --- History
-
-void TInputForm::toggleHistory() {
-  if (m_listBox->isVisible()) {
-    m_listBox->hide();
-    m_listBoxButton->setChecked(false);
-    return;
-  }
-  placeHistory();
-  m_listBox->show();
-  m_listBox->raise();
-  m_listBox->setFocus();
-  m_listBoxButton->setChecked(true);
-}
-
-void TInputForm::placeHistory() {
-  const QRect edit = m_edit->geometry();
-  const int top = edit.bottom() + 1;
-  const int statusTop = m_statusBar->geometry().top();
-  const int room = RowsBetween(top, statusTop, m_listBox->entryHeight());
-  const int rows = DropDownRows(static_cast<int>(m_listBox->entries().size()), room, 2);
-  const int height = m_listBox->heightForRows(rows);
-  const int width = m_listBoxButton->geometry().right() - edit.left() + 1;
-  m_listBox->setGeometry(edit.left(), top, width, height);
-  if (top + height > statusTop) {
-    // The window grows so that the list does not pass the status bar.
-    const int grow = top + height - statusTop;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      frame->resize(frame->width(), frame->height() + grow);
-    else
-      resize(width, this->height() + grow);
-  }
-}
-
-void TInputForm::historyChosen(const std::string& text) {
-  m_listBoxButton->setChecked(false);
-  m_edit->setFormulaText(text);
-  m_edit->setFocus();
-}
-
-// --- Add to file, minimization
-
-void TInputForm::addToFile() {
-  if (IsBusy() || m_edit->formulaText().empty() || !checkFormula()) return;
-  const std::string text = m_edit->formulaText();
-  m_listBox->AddToHistoryList(text);
-  TaskFileLink* link = TaskFileLink::Of(&m_main);
-  if (!link) {
-    QMessageBox::warning(this, QStringLiteral("Truvex"),
-                         Tr(QT_TRANSLATE_NOOP("TInputForm", "Вікно завдань не відкрите.")));
-    return;
-  }
-  AddRequest request;
-  request.sender = AddSender::FormulaWindow;
-  request.data = {text};
-  const char* const items[kTaskKinds] = {"BuiltTruTable", "DKNFF",    "DDNFF",    "DKNFT",
-                                         "DDNFT",         "RavnMenu", "SledMenu", "SystemaUr",
-                                         "NewKNF",        "NewDNF"};
-  for (int kind = 0; kind < kTaskKinds; ++kind)
-    request.checked[static_cast<size_t>(kind)] = itemChecked(items[kind]);
-  link->Add(request);
-  m_edit->setFocus();
-}
-
-void TInputForm::minimize() {
-  const QString minimName = QStringLiteral("MinimForm");
-  if (IsBusy() || !m_main.hasWindow(minimName) || m_edit->formulaText().empty()) return;
-  if (!checkFormula()) return;
-  m_main.openWindow(QStringLiteral("CalcForm"));
-  QMdiSubWindow* window = m_main.openWindow(minimName);
-  for (const char* item : {"NewKNFDNF", "NewKNF", "NewDNF"}) {
-    if (QAction* action = m_main.action(QString::fromLatin1(item))) {
-      const QSignalBlocker blocker(action);
-      action->setChecked(false);
-    }
-  }
-  m_edit->setFocus();
-  if (window && window->widget()) {
-    const std::string text = m_edit->formulaText();
-    QMetaObject::invokeMethod(window->widget(), "minimizeFormula",
-                              Q_ARG(QByteArray, QByteArray::fromStdString(text)),
-                              Q_ARG(QObject*, m_minimButton));
-  }
-}
-
 // --- Events
 
 bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame && frame->mdiArea() && watched == frame->mdiArea()->viewport()) {
+      // The main window's client area changed size.
+      fitLayout();
+      return false;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == m_edit && key->key() == Qt::Key_M && (key->modifiers() & Qt::AltModifier)) {
@@ -695,8 +448,20 @@ void TInputForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TInputForm::keyPressEvent(QKeyEvent* event) {
+  // Esc stops a long computation as Cancel does.
+  if (event->key() == Qt::Key_Escape && IsBusy()) {
+    cancelClicked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void TInputForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) retranslateUi();
+  if (event->type() == QEvent::LanguageChange) {
+    retranslateUi();
+    fitLayout();  // the texts' widths have changed
+  }
   QWidget::changeEvent(event);
 }
 

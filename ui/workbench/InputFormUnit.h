@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/evaluate.h"
 #include "engine/perfect_form.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -36,6 +38,9 @@ class TInputForm : public QWidget {
   static constexpr const char* kHistoryFile = "inputForm.box";
   // The most of a perfect form a form box shows; a longer form shows its length and this much.
   static constexpr uint64_t kFormPreviewBytes = 16 * 1024;
+  // The longest perfect form that is copied or saved whole (64 MiB of formula text; the
+  // clipboard holds twice that as UTF-16). A longer one is refused with its length.
+  static constexpr uint64_t kWholeFormBytes = uint64_t{64} << 20;
   // Sections by the tags of their main-window items.
   enum Section { TableSection = 0, ConjunctiveSection = 11, DisjunctiveSection = 21 };
 
@@ -56,8 +61,21 @@ class TInputForm : public QWidget {
   std::string formula() const;
   void setFormula(const std::string& bytes);
 
-  // Fits the height to the shown sections (top part, table, form boxes, status bar).
-  void fitHeight();
+  // Fits the window to what it shows: at least as wide as its controls need, stretched to
+  // the right edge of the main window's client area, as tall as the shown sections. Runs
+  // after every change of the sections, the texts or the client area.
+  void fitLayout();
+
+  // What a whole-form command does with the form it has built.
+  enum class WholeFormUse { Copy, Save };
+  // Copies or saves (the file chosen in a dialog) the whole perfect form of a shown box,
+  // building it again without the preview bound; refused with a message beyond
+  // kWholeFormBytes. `path`, when given, replaces the dialog.
+  void useWholeForm(FormKind kind, WholeFormUse use, const QString& path = {});
+
+ public slots:
+  // The input panel has just edited the formula field: the window reacts as to typing.
+  void inputPanelEdited();
 
  signals:
   // The window has become idle after a step or a whole Ok (tests, the main window).
@@ -65,6 +83,7 @@ class TInputForm : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,9 +95,12 @@ class TInputForm : public QWidget {
   void createLayout();
   void retranslateUi();
   void refreshDynamicTexts();
-  QString captionFromItems() const;
+  // The caption: the names of the shown sections, the one switched on last in front.
+  QString caption() const;
+  void noteSectionInCaption(int tag, bool on);
 
   bool itemChecked(const char* name) const;
+  bool sectionItemChecked(int tag) const;
   void setMainItemsEnabled(bool enabled);
 
   // Runs CheckFormula on the edit (reporting through the error window); false leaves the caret
@@ -97,8 +119,13 @@ class TInputForm : public QWidget {
   bool buildTable();
   void showClass(FormulaClassKind kind);
   void showForm(FormKind kind, const PerfectForm& form);
+  void hideForm(FormKind kind);
   FormBox* formBox(FormKind kind) const;
   QLabel* formLabel(FormKind kind) const;
+  // The row under a form box that says it is shortened and offers the whole form.
+  QWidget* shortenedRow(FormKind kind) const;
+  void showShortenedNote(FormKind kind, const PerfectForm& form);
+  void wholeFormBuilt(WholeFormUse use, const std::string& text, const QString& path);
 
   void toggleHistory();
   void placeHistory();
@@ -127,6 +154,13 @@ class TInputForm : public QWidget {
   FormBox* m_dknfEdit;
   QLabel* m_ddnfLabel;
   FormBox* m_ddnfEdit;
+  struct ShortenedRow {
+    QWidget* row = nullptr;
+    QLabel* note = nullptr;
+    QToolButton* copy = nullptr;
+    QToolButton* save = nullptr;
+  };
+  ShortenedRow m_shortened[2];  // ДКНФ, ДДНФ
   QStatusBar* m_statusBar;
   QLabel* m_caretPanel;
   QLabel* m_countPanel;
@@ -140,6 +174,7 @@ class TInputForm : public QWidget {
   std::deque<Step> m_steps;
   std::optional<FormulaClassKind> m_class;
   std::optional<PerfectForm> m_forms[2];  // shown forms, for the language change
+  std::vector<int> m_captionTags;         // shown sections by tag, the one switched on last first
   int m_caretColumn = 0;
   bool m_closing = false;
 };

@@ -25,8 +25,11 @@ TruthTableView::TruthTableView(QWidget* parent)
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setHighlightSections(false);
   header->setMinimumSectionSize(20);
-  m_grid->verticalHeader()->hide();
+  // Each row shows its number, so that a large table says which assignment is on show.
+  m_grid->verticalHeader()->setObjectName(QStringLiteral("TruTableRowNumbers"));
   m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  m_grid->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  m_grid->verticalHeader()->setHighlightSections(false);
   m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -63,7 +66,11 @@ void TruthTableView::showFormula(std::shared_ptr<const CompiledFormula> formula,
   m_grid->setColumnCount(n + 1);
   m_grid->setRowCount(static_cast<int>(m_window.VisibleRows()));
   const QFontMetrics metrics(m_grid->horizontalHeader()->font());
-  int columnsWidth = 2 * m_grid->frameWidth();
+  // The numbers' column is as wide as the largest number, so it never changes while moving.
+  const QFontMetrics numberMetrics(m_grid->verticalHeader()->font());
+  const int numbersWidth = numberMetrics.horizontalAdvance(QString::number(m_window.M() - 1)) + 12;
+  m_grid->verticalHeader()->setFixedWidth(numbersWidth);
+  int columnsWidth = 2 * m_grid->frameWidth() + numbersWidth;
   for (int column = 0; column <= n; ++column) {
     const QString title = column < n ? ToDisplay(variables[column]) : QStringLiteral("F");
     m_grid->setHorizontalHeaderItem(column, new QTableWidgetItem(title));
@@ -94,6 +101,12 @@ void TruthTableView::fill() {
   const int n = m_variableCount;
   for (int64_t gridRow = 0; gridRow < m_window.VisibleRows(); ++gridRow) {
     const uint64_t row = static_cast<uint64_t>(m_window.W() + gridRow);
+    QTableWidgetItem* number = m_grid->verticalHeaderItem(static_cast<int>(gridRow));
+    if (!number) {
+      number = new QTableWidgetItem;
+      m_grid->setVerticalHeaderItem(static_cast<int>(gridRow), number);
+    }
+    number->setText(QString::number(row));
     const std::string assignment = RowAssignment(static_cast<uint32_t>(row), n);
     for (int column = 0; column <= n; ++column) {
       const char value = column < n ? assignment[static_cast<size_t>(column)]
