@@ -1148,10 +1148,6 @@
         <translation>не существует, так как данная формула тождественно ложна.</translation>
     </message>
     <message>
-        <source>(форма завдовжки %1 символів; показано перші %2)</source>
-        <translation>(форма длиной %1 символов; показаны первые %2)</translation>
-    </message>
-    <message>
         <source>(Будується таблиця істинності ...)</source>
         <translation>(Строится таблица истинности ...)</translation>
     </message>
@@ -1170,6 +1166,50 @@
     <message>
         <source>Вікно завдань не відкрите.</source>
         <translation>Окно заданий не открыто.</translation>
+    </message>
+    <message>
+        <source>Копіювати всю форму</source>
+        <translation>Копировать всю форму</translation>
+    </message>
+    <message>
+        <source>Зберегти всю форму...</source>
+        <translation>Сохранить всю форму...</translation>
+    </message>
+    <message>
+        <source>Форму скорочено: показано перші %1 з %2 символів.</source>
+        <translation>Форма сокращена: показаны первые %1 из %2 символов.</translation>
+    </message>
+    <message>
+        <source>Уся форма довша за %1 символів, тому її не можна скопіювати чи зберегти.</source>
+        <translation>Вся форма длиннее %1 символов, поэтому её нельзя скопировать или сохранить.</translation>
+    </message>
+    <message>
+        <source>Форма має %1 символів; цілою копіюється чи зберігається форма не довша за %2 символів.</source>
+        <translation>Форма содержит %1 символов; целиком копируется или сохраняется форма не длиннее %2 символов.</translation>
+    </message>
+    <message>
+        <source>Зберегти всю форму</source>
+        <translation>Сохранить всю форму</translation>
+    </message>
+    <message>
+        <source>Текстові файли (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Всі файли (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Форму скопійовано: %1 символів.</source>
+        <translation>Форма скопирована: %1 символов.</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл %1</source>
+        <translation>Не удалось записать файл %1</translation>
+    </message>
+    <message>
+        <source>Форму записано у файл %1 (%2 символів).</source>
+        <translation>Форма записана в файл %1 (%2 символов).</translation>
     </message>
 </context>
 <context>
