@@ -72,25 +72,39 @@ int DataLineCount(int dataKind) {
   return dataKind >= 2 ? dataKind : 0;
 }
 
-std::array<bool, 11> AcceptedTasks(std::string_view description, const Translate& translate) {
+std::array<bool, 11> AcceptedTasksOf(DataFamily family, size_t lineCount) {
   std::array<bool, 11> accepted{};
+  switch (family) {
+    case DataFamily::Formula:
+      for (int kind : {1, 2, 3, 9, 10}) accepted[static_cast<size_t>(kind)] = true;
+      break;
+    case DataFamily::TruthTable:
+      accepted[4] = accepted[5] = true;
+      break;
+    case DataFamily::Formulas:
+      accepted[6] = lineCount == 2;
+      accepted[7] = true;
+      break;
+    case DataFamily::Equations:
+      accepted[8] = true;
+      break;
+  }
+  return accepted;
+}
+
+std::array<bool, 11> AcceptedTasks(std::string_view description, const Translate& translate) {
   const auto contains = [&](std::string_view word) {
     return description.find(KindWord(word, translate)) != std::string_view::npos;
   };
   const size_t dash = description.find("- ");
-  if (contains(kTwoFormulasWord)) {
-    accepted[6] = accepted[7] = true;
-  } else if (contains(kFormulasWord)) {
-    accepted[7] = true;
-  } else if (contains(kEquationsWord)) {
-    accepted[8] = true;
-  } else if (dash != std::string_view::npos && dash + 2 < description.size() &&
-             description[dash + 2] == kTruthTableLetter) {
-    accepted[4] = accepted[5] = true;
-  } else {
-    for (int kind : {1, 2, 3, 9, 10}) accepted[static_cast<size_t>(kind)] = true;
+  if (contains(kTwoFormulasWord)) return AcceptedTasksOf(DataFamily::Formulas, 2);
+  if (contains(kFormulasWord)) return AcceptedTasksOf(DataFamily::Formulas, 3);
+  if (contains(kEquationsWord)) return AcceptedTasksOf(DataFamily::Equations, 1);
+  if (dash != std::string_view::npos && dash + 2 < description.size() &&
+      description[dash + 2] == kTruthTableLetter) {
+    return AcceptedTasksOf(DataFamily::TruthTable, 2);
   }
-  return accepted;
+  return AcceptedTasksOf(DataFamily::Formula, 1);
 }
 
 std::vector<std::string_view> SplitDataLines(std::string_view dataText) {

@@ -49,6 +49,9 @@ int DataLineCount(int dataKind);
 // stands for TaskKind k (index 0 is unused).
 std::array<bool, 11> AcceptedTasks(std::string_view description,
                                    const Translate& translate = Untranslated);
+// The same for a data item of `family` with `lineCount` data lines (two formulas take
+// equivalence and consequence, more formulas consequence only).
+std::array<bool, 11> AcceptedTasksOf(DataFamily family, size_t lineCount);
 
 // A kind word in the current language, as code-page-1251 bytes.
 std::string KindWord(std::string_view sourceWord, const Translate& translate);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -31,23 +32,39 @@ int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& te
 
 }  // namespace
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& reason) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadWholeFile(const std::filesystem::path& path, size_t sizeLimit, std::string& bytes,
+                   std::string& reason) {
+  // Non-blocking, so that a pipe without a writer cannot hold the open up.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) {
     reason = Reason("cannot open", path, errno);
     return false;
   }
+  const auto fail = [&](std::string why) {
+    reason = std::move(why);
+    ::close(descriptor);
+    return false;
+  };
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return fail(Reason("cannot read", path, errno));
+  if (!S_ISREG(status.st_mode)) return fail("not a regular file: " + path.string());
+  const auto tooLarge = [&] {
+    return fail("larger than " + std::to_string(sizeLimit) + " bytes: " + path.string());
+  };
+  if (static_cast<uintmax_t>(status.st_size) > sizeLimit) return tooLarge();
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   std::string content;
+  content.reserve(static_cast<size_t>(status.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
     if (count < 0) {
       if (errno == EINTR) continue;
-      reason = Reason("cannot read", path, errno);
-      ::close(descriptor);
-      return false;
+      return fail(Reason("cannot read", path, errno));
     }
     if (count == 0) break;
+    // The file may have grown since it was measured.
+    if (static_cast<size_t>(count) > sizeLimit - content.size()) return tooLarge();
     content.append(buffer, static_cast<size_t>(count));
   }
   ::close(descriptor);

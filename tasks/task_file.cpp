@@ -1,8 +1,11 @@
 #include "tasks/task_file.h"
 
+#include <array>
 #include <charconv>
 #include <exception>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "tasks/file_io.h"
@@ -88,8 +91,24 @@ int ReadTaskKind(LineReader& reader) {
   return TaskKindOf(reader.Next("a task kind"));
 }
 
+// A row being read, with the task kinds its data takes.
+struct ReadRow {
+  TaskRow row;
+  std::array<bool, 11> accepted{};
+
+  // Sets the mark of task kind `kind`: the data must take it, and only once.
+  void PutTask(int kind, const TaskMark& mark) {
+    if (!accepted[static_cast<size_t>(kind)]) {
+      throw FormatError{"task kind " + std::to_string(kind) + " on data that does not take it"};
+    }
+    std::optional<TaskMark>& cell = row.marks[TaskRow::Index(kind)];
+    if (cell) throw FormatError{"task kind " + std::to_string(kind) + " twice on one row"};
+    cell = mark;
+  }
+};
+
 // Reads the DataKind line and the data lines of a record into a fresh row.
-TaskRow ReadData(LineReader& reader, const Translate& translate) {
+ReadRow ReadData(LineReader& reader, const Translate& translate) {
   const int dataKind = ParseNumber(reader.Next("a data kind"), "a data kind");
   const int lineCount = DataLineCount(dataKind);
   if (lineCount == 0) throw FormatError{"unknown data kind " + std::to_string(dataKind)};
@@ -110,11 +129,12 @@ TaskRow ReadData(LineReader& reader, const Translate& translate) {
     throw FormatError{"not a formula: \"" + lines.front() + "\""};
   }
   const DataDescription data = DescribeData(family, lines, translate);
-  TaskRow row;
-  row.description = data.description;
-  row.picture = data.picture;
-  row.dataText = data.dataText;
-  return row;
+  ReadRow read;
+  read.row.description = data.description;
+  read.row.picture = data.picture;
+  read.row.dataText = data.dataText;
+  read.accepted = AcceptedTasksOf(family, lines.size());
+  return read;
 }
 
 void SkipData(LineReader& reader) {
@@ -126,14 +146,14 @@ void SkipData(LineReader& reader) {
 
 void ReadOrdinary(LineReader& reader, const Translate& translate, TaskTable& table) {
   while (!reader.AtEnd()) {
-    TaskRow row = ReadData(reader, translate);
+    ReadRow read = ReadData(reader, translate);
     // The first line after the data is always a task kind: a record has at least one task.
     std::string_view line = reader.Next("a task kind");
     do {
-      row.marks[TaskRow::Index(TaskKindOf(line))] = TaskMark{};
+      read.PutTask(TaskKindOf(line), TaskMark{});
       line = reader.Next("the end of a record");
     } while (line != kEndOfRecord);
-    table.AppendLoadedRow(std::move(row));
+    table.AppendLoadedRow(std::move(read.row));
   }
 }
 
@@ -152,36 +172,61 @@ ControlSettings ReadControlSettings(LineReader& reader) {
   settings.four = NumberValue(reader, "Four");
   settings.three = NumberValue(reader, "Three");
   settings.order = DigitValue(reader, "Order");
+  if (settings.order != kFixedOrder && settings.order != kShuffledOrder &&
+      settings.order != kChosenOrder) {
+    throw FormatError{"unknown task order " + std::to_string(settings.order)};
+  }
   settings.correctnessShow = FlagValue(reader, "CorrectnessShow");
   settings.correctAnswerShowG = DigitValue(reader, "CorrectAnswerShowG");
   settings.processSave = FlagValue(reader, "ProcessSave");
   return settings;
 }
 
+// A test presents tasks 1 … N by number: every number must stand on exactly one task.
+void CheckTaskNumbers(const TaskTable& table) {
+  const int count = table.CountMarks();
+  std::vector<bool> seen(static_cast<size_t>(count) + 1, false);
+  for (const TaskRow& row : table.Rows()) {
+    for (const auto& mark : row.marks) {
+      if (!mark) continue;
+      if (mark->number < 1 || mark->number > count) {
+        throw FormatError{"task number " + std::to_string(mark->number) + " outside 1.." +
+                          std::to_string(count)};
+      }
+      if (seen[static_cast<size_t>(mark->number)]) {
+        throw FormatError{"task number " + std::to_string(mark->number) + " twice"};
+      }
+      seen[static_cast<size_t>(mark->number)] = true;
+    }
+  }
+}
+
 void ReadControlTasks(LineReader& reader, ReadPurpose purpose, const Translate& translate,
                       TaskTable& table) {
   const MarkSign sign = purpose == ReadPurpose::Test ? MarkSign::ForTest : MarkSign::Confirmed;
-  std::optional<TaskRow> row;
+  std::optional<ReadRow> read;
   while (!reader.AtEnd()) {
     // The data of a row is repeated before each of its tasks; only the first copy counts.
-    if (row) {
+    if (read) {
       SkipData(reader);
     } else {
-      row = ReadData(reader, translate);
+      read = ReadData(reader, translate);
     }
-    const size_t index = TaskRow::Index(ReadTaskKind(reader));
-    TaskSettings& settings = row->settings[index];
+    const int kind = ReadTaskKind(reader);
+    TaskSettings settings;
     settings.numberOfTask = NumberValue(reader, "NumberOfTask");
     settings.timeOfTask = NumberValue(reader, "TimeOfTask");
     settings.numberOfBalls = NumberValue(reader, "NumberOfBalls");
     settings.correctAnswerShowD = FlagValue(reader, "CorrectAnswerShowD");
-    row->marks[index] = TaskMark{sign, settings.numberOfTask, false};
+    read->PutTask(kind, TaskMark{sign, settings.numberOfTask, false});
+    read->row.settings[TaskRow::Index(kind)] = settings;
     if (reader.Next("the end of a task") == kEndOfRow) {
-      table.AppendLoadedRow(std::move(*row));
-      row.reset();
+      table.AppendLoadedRow(std::move(read->row));
+      read.reset();
     }
   }
-  if (row) table.AppendLoadedRow(std::move(*row));
+  if (read) table.AppendLoadedRow(std::move(read->row));
+  CheckTaskNumbers(table);
 }
 
 void WriteLine(std::string& out, std::string_view line) {
@@ -308,24 +353,26 @@ std::string EncodeTaskFile(const TaskTable& table) {
   return sealed;
 }
 
-FileResult ParseTaskFile(std::string_view bytes, const ReadOptions& options, TaskTable& table) {
-  std::string opened;
-  std::string password;
+namespace {
+
+// ParseTaskFile without the catch of memory failures; `opened` and `password` belong to the
+// caller, which wipes them however this ends.
+FileResult ParseInto(std::string_view bytes, const ReadOptions& options, std::string& opened,
+                     std::string& password, TaskTable& table) {
+  if (bytes.size() > kTaskFileSizeLimit) {
+    return FormatFailure("larger than " + std::to_string(kTaskFileSizeLimit) + " bytes");
+  }
   std::string_view text = bytes;
   if (IsSealedFile(bytes)) {
     if (!options.password) return FormatFailure("protected file and no password prompt");
     password = options.password();
     std::optional<std::string> body = UnsealTaskFile(bytes, password);
-    if (!body) {
-      WipeBuffer(password);
-      return FormatFailure("wrong password or damaged protected file");
-    }
+    if (!body) return FormatFailure("wrong password or damaged protected file");
     opened = std::move(*body);
     text = opened;
   }
   TaskTable loaded;
   loaded.Control() = table.Control();
-  FileResult result;
   try {
     LineReader reader(text);
     const bool control = !reader.AtEnd() && LineReader(text).Next("") == kControlHeader;
@@ -340,21 +387,47 @@ FileResult ParseTaskFile(std::string_view bytes, const ReadOptions& options, Tas
       ReadOrdinary(reader, options.translate, loaded);
     }
   } catch (const FormatError& error) {
-    result = FormatFailure(error.detail);
+    WipeBuffer(loaded.Control().password);
+    return FormatFailure(error.detail);
   }
-  WipeBuffer(opened);
-  WipeBuffer(password);
-  if (!result) return result;
   loaded.SetChanged(false);
   table = std::move(loaded);
+  return FileResult{};
+}
+
+// A file too large for the memory left is refused like a damaged one, never an abort.
+template <typename Read>
+FileResult RefusingMemoryFailures(Read&& read) {
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    return FormatFailure("out of memory while reading");
+  } catch (const std::length_error&) {
+    return FormatFailure("out of memory while reading");
+  }
+}
+
+}  // namespace
+
+FileResult ParseTaskFile(std::string_view bytes, const ReadOptions& options, TaskTable& table) {
+  std::string opened;
+  std::string password;
+  const FileResult result =
+      RefusingMemoryFailures([&] { return ParseInto(bytes, options, opened, password, table); });
+  WipeBuffer(opened);
+  WipeBuffer(password);
   return result;
 }
 
 FileResult OpenTaskFile(const std::filesystem::path& path, const ReadOptions& options,
                         TaskTable& table) {
   std::string bytes;
-  std::string reason;
-  if (!ReadWholeFile(path, bytes, reason)) return FormatFailure(reason);
+  const FileResult read = RefusingMemoryFailures([&] {
+    std::string reason;
+    return ReadWholeFile(path, kTaskFileSizeLimit, bytes, reason) ? FileResult{}
+                                                                  : FormatFailure(reason);
+  });
+  if (!read) return read;
   return ParseTaskFile(bytes, options, table);
 }
 
@@ -405,8 +478,12 @@ FileResult SaveTaskFile(const std::filesystem::path& path, TaskTable& table) {
   std::string bytes;
   try {
     bytes = EncodeTaskFile(table);
-  } catch (const std::exception& error) {  // no memory for the key derivation
+  } catch (const std::exception& error) {  // no memory for the text or the key derivation
     return FileResult{false, std::string(kWriteFailedMessage), error.what()};
+  }
+  if (bytes.size() > kTaskFileSizeLimit) {
+    return FileResult{false, std::string(kWriteFailedMessage),
+                      "larger than " + std::to_string(kTaskFileSizeLimit) + " bytes"};
   }
   std::string reason;
   if (!WriteFileAtomically(path, bytes, reason)) {

@@ -6,6 +6,7 @@
 // table and replaces the current one only when all of it was read; saving writes a temporary
 // file and renames it, so a failed save leaves the old file and the changed state as they were.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +22,12 @@ inline constexpr std::string_view kFormatOrPasswordMessage = "Неправиль
 inline constexpr std::string_view kNoDataMessage =
     "Немає рації створювати файл,\r\nбо немає даних!";
 inline constexpr std::string_view kWriteFailedMessage = "Не вдалося записати файл";
+
+// The largest task file read or written, in bytes. Task files are kilobytes; this leaves room
+// for a truth table of 25 variables or thousands of long formulas, and keeps the memory of an
+// open (file, opened copy, rows) to a few hundred megabytes. Larger files are refused with
+// the format message, so that no file can exhaust the memory of the machine.
+inline constexpr size_t kTaskFileSizeLimit = size_t{64} << 20;
 
 // What the marks of a control-task file say after reading: "+(n)" to edit, "(n)" to run.
 enum class ReadPurpose { Edit, Test };
@@ -59,10 +66,15 @@ int FindUnwritableRow(const TaskTable& table);
 // Reads file bytes into `table`. On success the table holds the rows, the file kind and, for
 // a control-task file, its ControlSettings (with the password the file opened with); an
 // ordinary task set keeps the table's ControlSettings. The changed state is clear. On
-// failure `table` is untouched and the result carries kFormatOrPasswordMessage.
+// failure `table` is untouched and the result carries kFormatOrPasswordMessage. Refused
+// besides malformed lines: more than kTaskFileSizeLimit bytes; a task on a row whose data
+// does not take it, or twice on one row; in a control-task file, task numbers that are not
+// 1 … N each once, and a task order other than fixed, shuffled or chosen. Running out of
+// memory is a format error too.
 FileResult ParseTaskFile(std::string_view bytes, const ReadOptions& options, TaskTable& table);
 
-// Opens a task file: ParseTaskFile on its bytes; an unreadable file is a format error too.
+// Opens a task file: ParseTaskFile on its bytes; an unreadable file, one that is not a
+// regular file and one larger than kTaskFileSizeLimit are format errors too.
 FileResult OpenTaskFile(const std::filesystem::path& path, const ReadOptions& options,
                         TaskTable& table);
 
@@ -80,8 +92,9 @@ enum class FileCommand { New, Open, Save };  // Save stands for Save as too
 std::string SettingsGuardMessage(FileCommand command, bool globalWindowOpen, bool taskWindowOpen,
                                  const Translate& translate = Untranslated);
 
-// Saves a table: refuses an empty table (kNoDataMessage) and unwritable rows, writes
-// atomically, and clears the changed state only when the file is on disk.
+// Saves a table: refuses an empty table (kNoDataMessage), unwritable rows and a file larger
+// than kTaskFileSizeLimit (it could not be opened again), writes atomically, and clears the
+// changed state only when the file is on disk.
 FileResult SaveTaskFile(const std::filesystem::path& path, TaskTable& table);
 
 }  // namespace truvex

@@ -97,7 +97,7 @@ class RandomTables {
     settings.five = Between(-1, 100);
     settings.four = Between(-100, 99);
     settings.three = Between(1, 98);
-    settings.order = Between(0, 9);
+    settings.order = Between(0, 2);  // the reader refuses orders it cannot run
     settings.correctnessShow = Between(0, 1) == 1;
     settings.correctAnswerShowG = Between(0, 9);
     settings.processSave = Between(0, 1) == 1;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <span>
+
 #include "task_test_support.h"
 #include "tasks/protection.h"
 
@@ -33,6 +35,26 @@ TaskTable CurrentTable() {
   table.Control().anyTaskTime = 33;
   table.SetChanged(true);
   return table;
+}
+
+// `text` with the first `from` replaced by `to`.
+std::string With(std::string text, std::string_view from, std::string_view to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+using NamedFile = std::pair<std::string, std::string>;
+
+// Each file is refused with the format message, and the current table stays as it was.
+void ExpectEachRefused(std::span<const NamedFile> cases) {
+  for (const auto& [name, bytes] : cases) {
+    TaskTable table = CurrentTable();
+    const TaskTable before = table;
+    const FileResult result = ParseTaskFile(bytes, {}, table);
+    EXPECT_FALSE(result.ok) << name;
+    EXPECT_EQ(result.message, kFormatOrPasswordMessage) << name;
+    EXPECT_EQ(table, before) << name;
+  }
 }
 
 TEST(TaskFileTest, OrdinaryFixtureReadsAndWritesBackByteForByte) {
@@ -110,43 +132,69 @@ TEST(TaskFileTest, SettingsLinesAreReadByPositionAndFirstCharacter) {
 TEST(TaskFileTest, EveryFormatErrorLeavesTheCurrentTableAsItWas) {
   const std::string ordinary = Fixture("ordinary.tvf");
   const std::string control = Fixture("control.tvt");
-  const auto with = [](std::string text, std::string_view from, std::string_view to) {
-    text.replace(text.find(from), from.size(), to);
-    return text;
-  };
-  const std::pair<std::string, std::string> cases[] = {
-      {"data kind not a number", with(ordinary, "1\r\nA", "x\r\nA")},
-      {"unknown data kind", with(ordinary, "-1\r\n", "-3\r\n")},
-      {"task kind out of range", with(ordinary, "9\r\n@", "11\r\n@")},
-      {"task kind zero", with(ordinary, "9\r\n@", "0\r\n@")},
-      {"record without task", with(ordinary, "4\r\n@", "@")},
+  const NamedFile cases[] = {
+      {"data kind not a number", With(ordinary, "1\r\nA", "x\r\nA")},
+      {"unknown data kind", With(ordinary, "-1\r\n", "-3\r\n")},
+      {"task kind out of range", With(ordinary, "9\r\n@", "11\r\n@")},
+      {"task kind zero", With(ordinary, "9\r\n@", "0\r\n@")},
+      {"record without task", With(ordinary, "4\r\n@", "@")},
       {"end inside a record", ordinary.substr(0, ordinary.size() - 3)},
       {"end inside the data", ordinary.substr(0, ordinary.find("0111"))},
-      {"empty formula", with(ordinary,
+      {"empty formula", With(ordinary,
                              "1\r\nA\xD2"
                              "B\r\n",
                              "1\r\n\r\n")},
-      {"formula like a description", with(ordinary,
+      {"formula like a description", With(ordinary,
                                           "A\xD2"
                                           "B",
                                           "A- 3 B")},
-      {"unknown TipTime code", with(control, "TipTime=-1", "TipTime=3")},
-      {"number with blank", with(control, "AnyTaskTime=7", "AnyTaskTime=7 ")},
-      {"digit missing", with(control, "Tip=0", "Tip=")},
+      {"unknown TipTime code", With(control, "TipTime=-1", "TipTime=3")},
+      {"number with blank", With(control, "AnyTaskTime=7", "AnyTaskTime=7 ")},
+      {"digit missing", With(control, "Tip=0", "Tip=")},
       {"settings cut short", control.substr(0, control.find("Order="))},
-      {"task number not a number", with(control, "NumberOfTask=3", "NumberOfTask=three")},
+      {"task number not a number", With(control, "NumberOfTask=3", "NumberOfTask=three")},
       {"end inside a task", control.substr(0, control.rfind("NumberOfBalls"))},
-      {"huge data count", with(ordinary, "3\r\nA\r\n", "2000000000\r\nA\r\n")},
-      {"huge number", with(control, "TimeOfTask=10", "TimeOfTask=99999999999")},
+      {"huge data count", With(ordinary, "3\r\nA\r\n", "2000000000\r\nA\r\n")},
+      {"huge number", With(control, "TimeOfTask=10", "TimeOfTask=99999999999")},
   };
-  for (const auto& [name, bytes] : cases) {
-    TaskTable table = CurrentTable();
-    const TaskTable before = table;
-    const FileResult result = ParseTaskFile(bytes, {}, table);
-    EXPECT_FALSE(result.ok) << name;
-    EXPECT_EQ(result.message, kFormatOrPasswordMessage) << name;
-    EXPECT_EQ(table, before) << name;
+  ExpectEachRefused(cases);
+}
+
+// Files this program never writes, which a test could not run as the teacher meant: tasks on
+// data that does not take them, a kind twice on one row, numbers that are not 1 … N each once,
+// an order with no meaning.
+TEST(TaskFileTest, FilesThatBreakTheTableRulesAreRefused) {
+  const std::string ordinary = Fixture("ordinary.tvf");
+  const std::string control = Fixture("control.tvt");
+  const NamedFile cases[] = {
+      {"equivalence on a truth table", With(control, "0110\r\n5\r\n", "0110\r\n6\r\n")},
+      {"consequence on one formula",
+       With(control, "\r\n9\r\nNumberOfTask=3", "\r\n7\r\nNumberOfTask=3")},
+      {"a task kind twice on a row",
+       With(control, "\r\n9\r\nNumberOfTask=3", "\r\n1\r\nNumberOfTask=3")},
+      {"numbers with a gap", With(control, "NumberOfTask=3", "NumberOfTask=4")},
+      {"a number twice", With(control, "NumberOfTask=3", "NumberOfTask=2")},
+      {"number zero", With(control, "NumberOfTask=1", "NumberOfTask=0")},
+      {"negative number", With(control, "NumberOfTask=1", "NumberOfTask=-1")},
+      {"order 3", With(control, "Order=2", "Order=3")},
+      {"order 9", With(control, "Order=2", "Order=9")},
+      {"ordinary: equivalence on a truth table", With(ordinary, "0111\r\n4\r\n", "0111\r\n6\r\n")},
+      {"ordinary: equivalence on three formulas", With(ordinary, "B\r\n7\r\n@", "B\r\n6\r\n@")},
+      {"ordinary: truth table of equations", With(ordinary, "B=1\r\n8\r\n", "B=1\r\n1\r\n")},
+      {"ordinary: a task kind twice", With(ordinary, "9\r\n@", "1\r\n@")},
+  };
+  ExpectEachRefused(cases);
+  // The three orders read, and so does a file whose numbers run in another order than its rows.
+  for (const char* order : {"Order=0", "Order=1", "Order=2"}) {
+    TaskTable table;
+    EXPECT_TRUE(ParseTaskFile(With(control, "Order=2", order), {}, table)) << order;
   }
+  TaskTable swapped;
+  const std::string renumbered =
+      With(With(control, "NumberOfTask=2", "NumberOfTask=x"), "NumberOfTask=3", "NumberOfTask=2");
+  ASSERT_TRUE(ParseTaskFile(With(renumbered, "NumberOfTask=x", "NumberOfTask=3"), {}, swapped));
+  EXPECT_EQ(swapped.Mark(0, 1)->number, 3);
+  EXPECT_EQ(swapped.Mark(0, 9)->number, 2);
 }
 
 TEST(TaskFileTest, OpenReplacesOnlyOnSuccess) {
@@ -251,7 +299,7 @@ TEST(TaskFileTest, ProtectedFileOpensOnlyWithItsPassword) {
   const auto path = home.Path() / "secret.tvt";
   ASSERT_TRUE(SaveTaskFile(path, table));
   const std::string bytes = ReadBytes(path);
-  EXPECT_TRUE(bytes.starts_with(std::string(kSealedSignature) + "\r\n"));
+  EXPECT_TRUE(bytes.starts_With(std::string(kSealedSignature) + "\r\n"));
   EXPECT_EQ(bytes.find(password), std::string::npos);
   EXPECT_EQ(bytes.find("%GT"), std::string::npos);
   EXPECT_EQ(bytes.find("NumberOfTask"), std::string::npos);
