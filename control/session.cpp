@@ -67,12 +67,17 @@ TestSession::TestSession(TaskTable& table, SessionOptions options)
       break;
   }
 
+  // A file without tasks has nothing to present or to choose: the results follow at once.
+  if (m_positions.empty()) {
+    m_finished = true;
+    return;
+  }
   if (IsChosenOrder()) return;
   for (Position& position : m_positions) {
     if (const auto cell = table.FindTask(position.taskNumber))
       position.remainingSeconds = LimitSeconds(table.Settings(cell->first, cell->second));
   }
-  if (!m_positions.empty()) PresentPosition(0);
+  PresentPosition(0);
 }
 
 bool TestSession::ModeHasTaskLimits() const {

@@ -55,8 +55,9 @@ class TestSession {
  public:
   // Starts a test over a control-task file read for running: builds the order, sets every
   // result to 254, sets the times and notes the start time. In the fixed and shuffled orders the
-  // first task is presented at once. The table must outlive the session; the session marks its
-  // answered tasks done.
+  // first task is presented at once. A table without tasks gives a session that is finished
+  // from the start. The table must outlive the session; the session marks its answered tasks
+  // done.
   TestSession(TaskTable& table, SessionOptions options = {});
 
   // --- Order and positions

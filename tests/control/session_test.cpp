@@ -269,6 +269,22 @@ TEST(TestSessionTest, ChoosingIsOnlyForTheExamineesChoiceOrder) {
   EXPECT_EQ(session.Presentation().number, 1);
 }
 
+TEST(TestSessionTest, AFileWithoutTasksEndsAtOnceInEveryOrder) {
+  for (int order : {kFixedOrder, kShuffledOrder, kChosenOrder}) {
+    ControlTableBuilder builder(Timed(TimeMode::WholeTest, 5, order));
+    TaskTable& table = builder.Table();
+    TestSession session(table);
+    EXPECT_TRUE(session.Finished()) << order;
+    EXPECT_FALSE(session.CurrentPosition()) << order;
+    EXPECT_FALSE(session.ClockRunning()) << order;
+    EXPECT_FALSE(session.AwaitingAnswer()) << order;
+    EXPECT_EQ(session.Advance(), StepOutcome::ShowResults) << order;
+    EXPECT_EQ(session.Tick(), TickOutcome::None) << order;
+    const Tally tally = MakeTally(table, session, session.StartTime());
+    EXPECT_EQ(tally.taskCount, 0) << order;
+  }
+}
+
 TEST(TestSessionTest, VerdictWindowFollowsTheTasksAnswerDisplay) {
   ControlSettings settings = Timed(TimeMode::NoLimit);
   settings.correctnessShow = false;
