@@ -299,7 +299,7 @@ TEST(TaskFileTest, ProtectedFileOpensOnlyWithItsPassword) {
   const auto path = home.Path() / "secret.tvt";
   ASSERT_TRUE(SaveTaskFile(path, table));
   const std::string bytes = ReadBytes(path);
-  EXPECT_TRUE(bytes.starts_With(std::string(kSealedSignature) + "\r\n"));
+  EXPECT_TRUE(bytes.starts_with(std::string(kSealedSignature) + "\r\n"));
   EXPECT_EQ(bytes.find(password), std::string::npos);
   EXPECT_EQ(bytes.find("%GT"), std::string::npos);
   EXPECT_EQ(bytes.find("NumberOfTask"), std::string::npos);

@@ -289,6 +289,41 @@ TEST_F(TaskWindowTest, AFileParameterOpensIntoTheTable) {
   QFile::remove(path);
 }
 
+TEST_F(TaskWindowTest, AFileParameterThatCannotBeReadKeepsTheUnsavedEdits) {
+  const QString huge = file("huge.tvf");
+  QFile out(huge);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("1\r\nA\r\n1\r\n@\r\n");
+  ASSERT_TRUE(out.resize(qint64{6} << 30));  // six gigabytes that take no disk
+  out.close();
+  const QString malformed = file("malformed.tvt");
+  out.setFileName(malformed);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("1\r\nA\r\n7\r\n@\r\n");  // a task the data does not take
+  out.close();
+  addFormula("B", {1, 2});
+  for (const QString& path : {huge, malformed}) {
+    QString message;
+    AnswerNextModal([&](QWidget* prompt) {
+      // The save prompt: "Ні", then the format message.
+      AnswerNextModal([&](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        qobject_cast<QMessageBox*>(modal)->accept();
+      });
+      prompt->findChild<QPushButton*>("ReplaceButton")->click();
+    });
+    OpenCommandLineFile(*m_main, {path});
+    EXPECT_EQ(message, "Неправильний формат файла або пароль") << path.toStdString();
+    ASSERT_EQ(m_form->table().DataRowCount(), 1) << path.toStdString();
+    EXPECT_EQ(m_form->table().Row(0).description, "B");
+    EXPECT_TRUE(m_form->table().IsChanged()) << path.toStdString();
+    EXPECT_TRUE(m_main->action("FileSave")->isEnabled());
+    EXPECT_EQ(m_form->windowTitle(), "Logic.tvf");
+  }
+  QFile::remove(huge);
+  QFile::remove(malformed);
+}
+
 TEST_F(TaskWindowTest, SwitchingToAControlFileNumbersTheMarksAndBackAsks) {
   addFormula("A", {1, 2});
   addTable();

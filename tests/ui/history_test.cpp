@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "ui/common/history_list.h"
 #include "ui/common/program_folder.h"
@@ -61,6 +64,43 @@ TEST(HistoryTest, FileIsCodePage1251WithCrLfAndReadsBackCleaned) {
   file.close();
   EXPECT_EQ(LoadHistory(name), (std::vector<std::string>{"A", "B"}));
   EXPECT_TRUE(LoadHistory("missing.box").empty());
+}
+
+// History files are the program's own, but a damaged or planted one must not hold up or end
+// the window that reads it: only whole lines within the limit count, whatever the size.
+TEST(HistoryTest, FilesOfAnySizeAndNonFilesGiveWhatFitsTheLimitAtOnce) {
+  const QString name = "hugeHistory.box";
+  QFile file(ProgramFile(name));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("A\r\nB\r\n");
+  // Six gigabytes that take no disk, and one more entry at their end.
+  ASSERT_TRUE(file.resize(qint64{6} << 30));
+  ASSERT_TRUE(file.seek(file.size()));
+  file.write("C\r\n");
+  file.close();
+  EXPECT_EQ(LoadHistory(name), (std::vector<std::string>{"A", "B"}));
+
+  // The line that crosses the limit is cut off, not taken half.
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("A\r\n");
+  file.write(QByteArray(kHistoryFileLimit - 4, 'B'));
+  file.write("\r\nC\r\n");
+  file.close();
+  EXPECT_EQ(LoadHistory(name), (std::vector<std::string>{"A"}));
+
+  // Saving the list again leaves a file of its entries only.
+  ASSERT_TRUE(SaveHistory(LoadHistory(name), name));
+  EXPECT_EQ(QFileInfo(ProgramFile(name)).size(), 3);
+  QFile::remove(ProgramFile(name));
+
+  // A pipe nobody writes to and a folder give no entries, and do not wait.
+  const QString pipe = ProgramFile("pipeHistory.box");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  EXPECT_TRUE(LoadHistory("pipeHistory.box").empty());
+  QFile::remove(pipe);
+  ASSERT_TRUE(QDir(ProgramFolder()).mkdir("folderHistory.box"));
+  EXPECT_TRUE(LoadHistory("folderHistory.box").empty());
+  QDir(ProgramFolder()).rmdir("folderHistory.box");
 }
 
 TEST(HistoryTest, DropDownRowsFollowTheRoomLeft) {

@@ -1,9 +1,11 @@
 #include "ui/common/history_list.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSaveFile>
 #include <algorithm>
+#include <new>
 #include <unordered_set>
 
 #include "ui/common/logic_codec.h"
@@ -28,19 +30,43 @@ void AddAllToHistory(std::vector<std::string>& items, const std::vector<std::str
   if (items.size() > static_cast<size_t>(kHistoryLimit)) items.resize(kHistoryLimit);
 }
 
+namespace {
+
+// The bytes of a history file up to the last line end within kHistoryFileLimit.
+QByteArray ReadHistoryBytes(QFile& file) {
+  QByteArray content = file.read(kHistoryFileLimit + 1);
+  if (content.size() > kHistoryFileLimit) {
+    content.truncate(content.lastIndexOf('\n', kHistoryFileLimit - 1) + 1);
+    qWarning("history file %s is larger than %lld bytes: the rest of it is ignored",
+             qPrintable(file.fileName()), static_cast<long long>(kHistoryFileLimit));
+  }
+  return content;
+}
+
+}  // namespace
+
 std::vector<std::string> LoadHistory(const QString& fileName) {
   std::vector<std::string> items;
-  QFile file(ProgramFile(fileName));
+  const QString path = ProgramFile(fileName);
+  // A pipe would hold the window up, a device never ends.
+  if (!QFileInfo(path).isFile()) return items;
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return items;
-  const QByteArray content = file.readAll();
-  std::unordered_set<std::string> seen;
-  for (QByteArray line : content.split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.isEmpty()) continue;
-    std::string text = line.toStdString();
-    if (!seen.insert(text).second) continue;
-    items.push_back(std::move(text));
-    if (items.size() == static_cast<size_t>(kHistoryLimit)) break;
+  try {
+    const QByteArray content = ReadHistoryBytes(file);
+    std::unordered_set<std::string> seen;
+    for (QByteArray line : content.split('\n')) {
+      if (line.endsWith('\r')) line.chop(1);
+      if (line.isEmpty()) continue;
+      std::string text = line.toStdString();
+      if (!seen.insert(text).second) continue;
+      items.push_back(std::move(text));
+      if (items.size() == static_cast<size_t>(kHistoryLimit)) break;
+    }
+  } catch (const std::bad_alloc&) {
+    // A history is a convenience: without memory for it the window starts with none.
+    qWarning("no memory to read history file %s", qPrintable(path));
+    items.clear();
   }
   return items;
 }

@@ -21,8 +21,14 @@ void AddToHistory(std::vector<std::string>& items, const std::string& text);
 // list is cut to kHistoryLimit.
 void AddAllToHistory(std::vector<std::string>& items, const std::vector<std::string>& texts);
 
-// Reads a history file of the program folder; a missing or unreadable file gives an empty
-// list. Blank lines, repeats and entries beyond kHistoryLimit are dropped.
+// The most of a history file that is read, in bytes: 256 entries of formulas far longer than
+// anyone types. Lines beyond it are ignored (and dropped when the list is saved again), so a
+// damaged or planted file of any size opens the window at once.
+inline constexpr qint64 kHistoryFileLimit = qint64{16} << 20;
+
+// Reads a history file of the program folder; a missing or unreadable file, a folder, a
+// device and a pipe give an empty list. Only the whole lines within kHistoryFileLimit count.
+// Blank lines, repeats and entries beyond kHistoryLimit are dropped.
 std::vector<std::string> LoadHistory(const QString& fileName);
 // Writes the list to the program folder, replacing the file only when the whole list was
 // written. False when it could not be written.
