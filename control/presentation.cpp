@@ -3,6 +3,7 @@
 #include "engine/check.h"
 #include "engine/errors.h"
 #include "engine/evaluate.h"
+#include "engine/truth_table_text.h"
 #include "tasks/data_kind.h"
 
 namespace truvex {
@@ -29,18 +30,12 @@ void PresentFormulaTable(TaskPresentation& task) {
   task.visibleTableRows = VisibleRows(task.variables.count, task.tableRows);
 }
 
-// The data text of a truth table: "A|B|F|" CR LF "0110".
 void PresentGivenTable(TaskPresentation& task, std::string_view dataText) {
-  const size_t lineEnd = dataText.find("\r\n");
-  std::string_view titles = dataText.substr(0, lineEnd);
-  task.functionValues =
-      lineEnd == std::string_view::npos ? std::string() : std::string(dataText.substr(lineEnd + 2));
-  while (!titles.empty()) {
-    const size_t bar = titles.find('|');
-    task.tableColumns.emplace_back(ToUpperLatin(titles.substr(0, bar)));
-    if (bar == std::string_view::npos) break;
-    titles.remove_prefix(bar + 1);
-  }
+  TruthTableText table = ParseTruthTableText(dataText);
+  task.functionValues = std::move(table.values);
+  for (const std::string& title : table.titles) task.tableColumns.push_back(ToUpperLatin(title));
+  // A titles line that lost its last "|" still names its function.
+  if (!table.unended.empty()) task.tableColumns.push_back(ToUpperLatin(table.unended));
   const int variables = std::min<int>(
       kMaxVariables, std::max<int>(0, static_cast<int>(task.tableColumns.size()) - 1));
   task.tableRows = uint64_t{1} << variables;

@@ -7,6 +7,7 @@
 #include "engine/minimize.h"
 #include "engine/perfect_form.h"
 #include "engine/solver.h"
+#include "engine/truth_table_text.h"
 
 namespace truvex::batch {
 
@@ -62,17 +63,6 @@ void WriteMinimalForms(const AnswerContext& context, const std::string& formula,
   const MinimizeResult result = Minimize(formula, kind);
   if (!result.success) return;
   for (const std::string& form : result.forms) context.writer.Line(form);
-}
-
-// Splits a header "A|B|F|" into its pieces before each "|"; text after the last "|" is dropped.
-std::vector<std::string> HeaderPieces(const std::string& header) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t bar = header.find('|'); bar != std::string::npos; bar = header.find('|', start)) {
-    pieces.push_back(header.substr(start, bar - start));
-    start = bar + 1;
-  }
-  return pieces;
 }
 
 // The clauses of a perfect form taken from a value line: rows whose character is `taken`,
@@ -220,7 +210,8 @@ void AnswerSystem(const AnswerContext& context, const std::vector<std::string>& 
 
 void AnswerTable(const AnswerContext& context, const std::string& header, const std::string& values,
                  int task) {
-  std::vector<std::string> names = HeaderPieces(header);
+  // Text after the last "|" names nothing.
+  std::vector<std::string> names = ParseTruthTableLines(header, values).titles;
   std::string functionName;
   if (!names.empty()) {
     functionName = std::move(names.back());
