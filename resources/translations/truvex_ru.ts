@@ -156,6 +156,18 @@
         <translation><byte value="xd"/> не известно значение функции</translation>
     </message>
     <message>
+        <source>Дані не є таблицею істинності: рядок заголовків пошкоджено.</source>
+        <translation>Данные не являются таблицей истинности: строка заголовков повреждена.</translation>
+    </message>
+    <message>
+        <source>Дані не є таблицею істинності: рядок значень функції пошкоджено.</source>
+        <translation>Данные не являются таблицей истинности: строка значений функции повреждена.</translation>
+    </message>
+    <message>
+        <source>Таблиця істинності може мати не більше ніж 20 змінних.</source>
+        <translation>Таблица истинности может иметь не более 20 переменных.</translation>
+    </message>
+    <message>
         <source>Формула F є тотожно істинною</source>
         <translation>Формула F является тождественно истинной</translation>
     </message>
@@ -545,6 +557,17 @@
     </message>
 </context>
 <context>
+    <name>FormBox</name>
+    <message>
+        <source>не існує, тому що дана формула є тотожно істинною.</source>
+        <translation>не существует, так как данная формула тождественно истинна.</translation>
+    </message>
+    <message>
+        <source>не існує, тому що дана формула є тотожно хибною.</source>
+        <translation>не существует, так как данная формула тождественно ложна.</translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>Файл (</source>
@@ -635,6 +658,101 @@
     <message>
         <source>Сума Жегалкіна (Alt+8)</source>
         <translation>Сумма Жегалкина (Alt+8)</translation>
+    </message>
+</context>
+<context>
+    <name>TD_NFTableForm</name>
+    <message>
+        <source>Побудова досконалих форм за таблицею</source>
+        <translation>Построение совершенных форм по таблице</translation>
+    </message>
+    <message>
+        <source>Вставити стовпчик (Ctrl+INS)</source>
+        <translation>Вставить столбец (Ctrl+INS)</translation>
+    </message>
+    <message>
+        <source>Вилучити стовпчик (Ctrl+DEL)</source>
+        <translation>Удалить столбец (Ctrl+DEL)</translation>
+    </message>
+    <message>
+        <source>Надати значення &apos;0&apos; функції на тих наборах, де вони не визначені</source>
+        <translation>Присвоить значение &apos;0&apos; функции на тех наборах, где они не определены</translation>
+    </message>
+    <message>
+        <source>Надати значення &apos;1&apos; функції на тих наборах, де вони не визначені</source>
+        <translation>Присвоить значение &apos;1&apos; функции на тех наборах, где они не определены</translation>
+    </message>
+    <message>
+        <source>Вилучити всі значення функції</source>
+        <translation>Удалить все значения функции</translation>
+    </message>
+    <message>
+        <source>Додати у файл</source>
+        <translation>Добавить в файл</translation>
+    </message>
+    <message>
+        <source>Додати у файл дані та завдання</source>
+        <translation>Добавить в файл данные и задания</translation>
+    </message>
+    <message>
+        <source>ДКНФ</source>
+        <translation>СКНФ</translation>
+    </message>
+    <message>
+        <source>ДДНФ</source>
+        <translation>СДНФ</translation>
+    </message>
+    <message>
+        <source>Досконала кон&apos;юнктивна нормальна форма функції</source>
+        <translation>Совершенная конъюнктивная нормальная форма функции</translation>
+    </message>
+    <message>
+        <source>Досконала диз&apos;юнктивна нормальна форма функції</source>
+        <translation>Совершенная дизъюнктивная нормальная форма функции</translation>
+    </message>
+    <message>
+        <source>Таблиця істинності</source>
+        <translation>Таблица истинности</translation>
+    </message>
+    <message>
+        <source>Редагування значень функції</source>
+        <translation>Редактирование значений функции</translation>
+    </message>
+    <message>
+        <source>Редагування змінних</source>
+        <translation>Редактирование переменных</translation>
+    </message>
+    <message>
+        <source>Редагувати змінні</source>
+        <translation>Редактировать переменные</translation>
+    </message>
+    <message>
+        <source>Редагувати значення функції</source>
+        <translation>Редактировать значения функции</translation>
+    </message>
+    <message>
+        <source>Кількість змінних: %1</source>
+        <translation>Количество переменных: %1</translation>
+    </message>
+    <message>
+        <source>Кількість наборів: </source>
+        <translation>Количество наборов: </translation>
+    </message>
+    <message>
+        <source>(Будується ДКНФ ...)</source>
+        <translation>(Строится СКНФ ...)</translation>
+    </message>
+    <message>
+        <source>(Будується ДДНФ ...)</source>
+        <translation>(Строится СДНФ ...)</translation>
+    </message>
+    <message>
+        <source>Форму скорочено: показано перші %1 з %2 символів.</source>
+        <translation>Форма сокращена: показаны первые %1 из %2 символов.</translation>
+    </message>
+    <message>
+        <source>Вікно завдань не відкрите.</source>
+        <translation>Окно заданий не открыто.</translation>
     </message>
 </context>
 <context>
@@ -1138,14 +1256,6 @@
     <message>
         <source>(Будується ДДНФ ...)</source>
         <translation>(Строится СДНФ ...)</translation>
-    </message>
-    <message>
-        <source>не існує, тому що дана формула є тотожно істинною.</source>
-        <translation>не существует, так как данная формула тождественно истинна.</translation>
-    </message>
-    <message>
-        <source>не існує, тому що дана формула є тотожно хибною.</source>
-        <translation>не существует, так как данная формула тождественно ложна.</translation>
     </message>
     <message>
         <source>(Будується таблиця істинності ...)</source>

@@ -1,6 +1,7 @@
 #include "ui/common/form_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -32,6 +33,11 @@ QString BreakableDisplay(std::string_view bytes) {
     if (beforeClause && (betweenClauses || bytes[i] == '=')) text.append(QChar(kBreak));
   }
   return text;
+}
+
+// A text of the form box in the current language (dictionary context "FormBox").
+QString Tr(const char* source) {
+  return QCoreApplication::translate("FormBox", source);
 }
 
 QFont SentenceFont() {
@@ -69,6 +75,17 @@ void FormBox::setSentence(const QString& sentence) {
   bold.setFont(SentenceFont());
   cursor.insertText(sentence, bold);
   moveCursor(QTextCursor::Start);
+}
+
+void FormBox::showPerfectForm(FormKind kind, const PerfectForm& form) {
+  if (!form.exists) {
+    setSentence(
+        kind == FormKind::Conjunctive
+            ? Tr(QT_TRANSLATE_NOOP("FormBox", "не існує, тому що дана формула є тотожно істинною."))
+            : Tr(QT_TRANSLATE_NOOP("FormBox", "не існує, тому що дана формула є тотожно хибною.")));
+  } else {
+    setFormula(form.text, form.truncated);
+  }
 }
 
 QString FormBox::shownText() const {

@@ -5,6 +5,8 @@
 #include <QTextEdit>
 #include <string_view>
 
+#include "engine/perfect_form.h"
+
 namespace truvex {
 
 class FormBox : public QTextEdit {
@@ -17,6 +19,9 @@ class FormBox : public QTextEdit {
   void setFormula(std::string_view bytes, bool shortened = false);
   // Shows a sentence (a form that does not exist) in bold.
   void setSentence(const QString& sentence);
+  // Shows a perfect form (a cut one ending in " …"), or the sentence of its non-existence,
+  // read after the label "ДКНФ"/"ДДНФ" in front of the box.
+  void showPerfectForm(FormKind kind, const PerfectForm& form);
   // The shown text without the break marks (what Copy gives).
   QString shownText() const;
   // The caret's column in the shown text, counted from 1.

@@ -5,6 +5,7 @@
 // a match), refreshes the grid and its status line, and sets the changed state.
 
 #include <QObject>
+#include <array>
 #include <functional>
 
 #include "tasks/add_protocol.h"
@@ -23,6 +24,10 @@ class TaskFileLink : public QObject {
   static void Uninstall(QObject* mainWindow);
   // The link installed on `mainWindow`, or null while no task table window exists.
   static TaskFileLink* Of(const QObject* mainWindow);
+
+  // The tasks an add asks for: the check marks of the main window's build items, index k-1
+  // for the item of task kind k (see AddRequest::checked).
+  static std::array<bool, kTaskKinds> CheckedItems(const QObject* mainWindow);
 
   // Runs the add protocol; Refused when no adder is installed.
   AddResult Add(const AddRequest& request) const;

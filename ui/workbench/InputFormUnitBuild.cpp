@@ -163,15 +163,7 @@ QLabel* TInputForm::formLabel(FormKind kind) const {
 void TInputForm::showForm(FormKind kind, const PerfectForm& form) {
   FormBox* box = formBox(kind);
   m_forms[FormIndex(kind)] = form;
-  if (!form.exists) {
-    box->setSentence(kind == FormKind::Conjunctive
-                         ? Tr(QT_TRANSLATE_NOOP(
-                               "TInputForm", "не існує, тому що дана формула є тотожно істинною."))
-                         : Tr(QT_TRANSLATE_NOOP(
-                               "TInputForm", "не існує, тому що дана формула є тотожно хибною.")));
-  } else {
-    box->setFormula(form.text, form.truncated);
-  }
+  box->showPerfectForm(kind, form);
   showShortenedNote(kind, form);
   formLabel(kind)->show();
   box->show();

@@ -97,11 +97,7 @@ void TInputForm::addToFile() {
   AddRequest request;
   request.sender = AddSender::FormulaWindow;
   request.data = {text};
-  const char* const items[kTaskKinds] = {"BuiltTruTable", "DKNFF",    "DDNFF",    "DKNFT",
-                                         "DDNFT",         "RavnMenu", "SledMenu", "SystemaUr",
-                                         "NewKNF",        "NewDNF"};
-  for (int kind = 0; kind < kTaskKinds; ++kind)
-    request.checked[static_cast<size_t>(kind)] = itemChecked(items[kind]);
+  request.checked = TaskFileLink::CheckedItems(&m_main);
   link->Add(request);
   m_edit->setFocus();
 }

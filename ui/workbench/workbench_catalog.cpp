@@ -2,6 +2,7 @@
 
 #include "ui/shell/FonUnit.h"
 #include "ui/workbench/CalcUnit.h"
+#include "ui/workbench/D_NFTableUnit.h"
 #include "ui/workbench/InputFormUnit.h"
 
 namespace truvex {
@@ -11,6 +12,8 @@ void RegisterWorkbenchWindows(TFonForm& main) {
                       [](TFonForm& owner) { return new TInputForm(owner); });
   main.registerWindow(QStringLiteral("CalcForm"),
                       [](TFonForm& owner) { return new TCalcForm(owner); });
+  main.registerWindow(QStringLiteral("D_NFTableForm"),
+                      [](TFonForm& owner) { return new TD_NFTableForm(owner); });
 }
 
 }  // namespace truvex
