@@ -129,11 +129,17 @@ ReadRow ReadData(LineReader& reader, const Translate& translate) {
     throw FormatError{"not a formula: \"" + lines.front() + "\""};
   }
   const DataDescription data = DescribeData(family, lines, translate);
+  // The table tells a row's tasks by its description: a "formula" holding a kind word would
+  // take the tasks of another kind there.
+  const std::array<bool, 11> accepted = AcceptedTasksOf(family, lines.size());
+  if (AcceptedTasks(data.description, translate) != accepted) {
+    throw FormatError{"data that reads as another kind: \"" + lines.front() + "\""};
+  }
   ReadRow read;
   read.row.description = data.description;
   read.row.picture = data.picture;
   read.row.dataText = data.dataText;
-  read.accepted = AcceptedTasksOf(family, lines.size());
+  read.accepted = accepted;
   return read;
 }
 

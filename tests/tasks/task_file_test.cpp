@@ -182,6 +182,11 @@ TEST(TaskFileTest, FilesThatBreakTheTableRulesAreRefused) {
       {"ordinary: equivalence on three formulas", With(ordinary, "B\r\n7\r\n@", "B\r\n6\r\n@")},
       {"ordinary: truth table of equations", With(ordinary, "B=1\r\n8\r\n", "B=1\r\n1\r\n")},
       {"ordinary: a task kind twice", With(ordinary, "9\r\n@", "1\r\n@")},
+      {"ordinary: a formula that reads as two formulas",
+       With(ordinary,
+            "1\r\nA\xD2"
+            "B\r\n",
+            "1\r\nA 2 \xF4\xEE\xF0\xEC\xF3\xEB\xE8\r\n")},
   };
   ExpectEachRefused(cases);
   // The three orders read, and so does a file whose numbers run in another order than its rows.

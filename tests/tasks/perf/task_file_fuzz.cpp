@@ -4,8 +4,10 @@
 //     tests/tasks/perf/task_file_fuzz.cpp tasks/*.cpp engine/errors.cpp -lsodium \
 //     -o build-tasks/fuzz_task_file
 //   build-tasks/fuzz_task_file -max_total_time=60 tests/data/tasks
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "tasks/task_file.h"
 
@@ -21,10 +23,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!(table == before)) std::abort();
     return 0;
   }
+  // Every row whole, every task one its data takes; a control file numbered 1..N, each number
+  // once, with an order a test can run.
+  std::vector<int> numbers;
   for (const TaskRow& row : table.Rows()) {
     if (row.description.empty() || row.TaskCount() == 0 || DataLineCount(row.DataKind()) == 0) {
       std::abort();
     }
+    const auto accepted = AcceptedTasks(row.description);
+    for (int kind = 1; kind <= kTaskKinds; ++kind) {
+      if (row.Mark(kind) && !accepted[static_cast<size_t>(kind)]) std::abort();
+      if (row.Mark(kind) && row.Mark(kind)->IsNumbered()) numbers.push_back(row.Mark(kind)->number);
+    }
+  }
+  if (table.Kind() == FileKind::Control) {
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      if (numbers[i] != static_cast<int>(i) + 1) std::abort();
+    }
+    if (table.Control().order < kFixedOrder || table.Control().order > kChosenOrder) std::abort();
   }
   // What was read writes and reads back to the same table.
   if (FindUnwritableRow(table) < 0) {
