@@ -324,6 +324,24 @@ TEST_F(TaskWindowTest, AFileParameterThatCannotBeReadKeepsTheUnsavedEdits) {
   QFile::remove(malformed);
 }
 
+TEST_F(TaskWindowTest, DataOfMegabytesShowsItsBeginningInTheCellAndTheHint) {
+  addFormula("B", {1});
+  addFormula(std::string(1 << 20, 'A'), {1});
+  AddRequest request;
+  request.sender = AddSender::TableWindow;
+  request.data = {"A|F|", std::string(1 << 20, '1')};
+  request.checked[3] = true;
+  m_form->addData(request);
+  const QAbstractItemModel* model = m_form->grid()->model();
+  const QString shown = model->data(model->index(1, 0)).toString();
+  EXPECT_EQ(shown, QString(1000, 'A') + QChar(0x2026));
+  const QString hint = model->data(model->index(2, 0), Qt::ToolTipRole).toString();
+  EXPECT_TRUE(hint.startsWith(QStringLiteral("A|F|\n111"))) << hint.left(20).toStdString();
+  EXPECT_LE(hint.size(), 4001);
+  // Short data shows whole.
+  EXPECT_EQ(cell(0, 0), QStringLiteral("B"));
+}
+
 TEST_F(TaskWindowTest, SwitchingToAControlFileNumbersTheMarksAndBackAsks) {
   addFormula("A", {1, 2});
   addTable();

@@ -36,6 +36,17 @@ const char* const kTitles[][2] = {
 
 const QColor kDoneColor(0, 140, 0);
 
+// A cell shows one line, a hint a few; a text of megabytes (a task file may hold one) would be
+// laid out whole on every paint only to be elided, which holds the window up for seconds.
+constexpr size_t kShownCellBytes = 1000;
+constexpr size_t kShownHintBytes = 4000;
+
+// The first `limit` bytes of a text, with "…" when it was longer.
+QString Shown(std::string_view text, size_t limit, QString (*convert)(std::string_view)) {
+  if (text.size() <= limit) return convert(text);
+  return convert(text.substr(0, limit)) + QChar(0x2026);
+}
+
 }  // namespace
 
 TaskGridModel::TaskGridModel(const TaskTable& table, QObject* parent)
@@ -81,14 +92,15 @@ QVariant TaskGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
       case Qt::DisplayRole:
         // The picture stands in for the blanks a description leaves for it.
-        return formula ? ToDisplay(row.description) : FromCp1251(row.description).trimmed();
+        return formula ? Shown(row.description, kShownCellBytes, ToDisplay)
+                       : Shown(row.description, kShownCellBytes, FromCp1251).trimmed();
       case Qt::FontRole:
         return formula ? QVariant(LogicFont(15)) : QVariant();
       case Qt::DecorationRole:
         return formula ? QVariant() : QVariant(Picture(QString::fromStdString(row.picture), 16));
       case Qt::ToolTipRole:
         return formula ? QVariant()
-                       : QVariant(ToDisplay(row.dataText)
+                       : QVariant(Shown(row.dataText, kShownHintBytes, ToDisplay)
                                       .replace(QLatin1String("\r\n"), QLatin1String("\n")));
       default:
         return {};
