@@ -490,17 +490,66 @@ TEST_F(TaskWindowTest, TheLoadButtonsWaitForTheLoaderAndHandItTheCell) {
   m_form->grid()->setCurrentIndex(m_form->grid()->model()->index(0, 3));
   EXPECT_FALSE(one->isEnabled());
   EXPECT_FALSE(all->isEnabled());
-  QList<std::tuple<int, int, bool>> loads;
-  m_form->setLoader([&](int row, int column, bool allTasks) {
-    loads.append({row, column, allTasks});
-  });
+  QList<std::pair<int, int>> loads;
+  m_form->setLoader([&](int row, int column) { loads.append({row, column}); });
   EXPECT_TRUE(one->isEnabled());
   EXPECT_TRUE(all->isEnabled());
   QTest::mouseClick(one, Qt::LeftButton);
-  QTest::mouseClick(all, Qt::LeftButton);
-  EXPECT_EQ(loads, (QList<std::tuple<int, int, bool>>{{0, 3, false}, {0, 3, true}}));
+  QTest::mouseClick(all, Qt::LeftButton);  // the description, then the column comes back
+  EXPECT_EQ(loads, (QList<std::pair<int, int>>{{0, 3}, {0, 0}}));
+  EXPECT_EQ(m_form->grid()->currentIndex().column(), 3);
   m_form->grid()->setCurrentIndex(m_form->grid()->model()->index(0, 2));  // no task there
   EXPECT_FALSE(one->isEnabled());
+}
+
+TEST_F(TaskWindowTest, ADoubleClickGoesWhereTheChoiceSays) {
+  addFormula("A", {1, 3});
+  using Call = std::tuple<char, int, int>;
+  QList<Call> calls;
+  m_form->setLoader([&](int row, int column) { calls.append({'L', row, column}); });
+  m_form->setViewer([&](int row, int column) { calls.append({'V', row, column}); });
+  m_form->setTaskSettingsOpener([&](int row, int column) { calls.append({'S', row, column}); });
+  m_form->setTestPicker([&](int row, int column) { calls.append({'T', row, column}); });
+  QTableView* grid = m_form->grid();
+  const auto doubleClick = [&](int row, int column) {
+    const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+  };
+  struct Case {
+    const char* item;
+    int row, column;
+    QList<Call> expected;
+  };
+  const Case cases[] = {
+      {"Item1", 0, 0, {{'L', 0, 0}}},   // the description: every task
+      {"Item1", 0, 3, {{'L', 0, 3}}},  // a mark: that task
+      {"Item1", 0, 2, {}},              // an empty cell
+      {"Item1", 1, 0, {}},              // the empty last row
+      {"Item2", 0, 1, {{'V', 0, 1}}},
+      {"Item2", 0, 0, {{'V', 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    m_form->findChild<QRadioButton*>(c.item)->setChecked(true);
+    doubleClick(c.row, c.column);
+    EXPECT_EQ(calls, c.expected) << c.item << " " << c.row << "," << c.column;
+  }
+
+  // The task settings serve marks of a control-task file only.
+  m_form->findChild<QRadioButton*>("TipItem1")->click();
+  ASSERT_EQ(m_form->doubleClickChoice(), TFileForm::DoubleClickChoice::TaskSettings);
+  calls.clear();
+  doubleClick(0, 0);
+  doubleClick(0, 1);
+  EXPECT_EQ(calls, (QList<Call>{{'S', 0, 1}}));
+
+  // While a test runs the examinee picks a task; nothing else happens.
+  QMdiSubWindow* test = m_main->children().Adopt(new QWidget, QStringLiteral("TestForm"));
+  calls.clear();
+  doubleClick(0, 0);
+  doubleClick(0, 3);
+  EXPECT_EQ(calls, (QList<Call>{{'T', 0, 3}}));
+  delete test;
 }
 
 TEST_F(TaskWindowTest, RowsMoveByDragging) {

@@ -118,13 +118,19 @@ void TFileForm::createWidgets() {
   connect(m_widthButton, &QToolButton::toggled, this, [this] { applyColumnWidths(); });
   m_allButton = makeButton("AllBtn");
   m_oneButton = makeButton("OneBtn");
-  for (QToolButton* button : {m_oneButton, m_allButton}) {
-    const bool all = button == m_allButton;
-    connect(button, &QToolButton::clicked, this, [this, all] {
-      const QModelIndex cell = m_grid->currentIndex();
-      if (m_loader && cell.isValid()) m_loader(cell.row(), cell.column(), all);
-    });
-  }
+  connect(m_oneButton, &QToolButton::clicked, this, [this] {
+    const QModelIndex cell = m_grid->currentIndex();
+    if (cell.isValid()) doubleClickCell(cell.row(), cell.column());
+  });
+  connect(m_allButton, &QToolButton::clicked, this, [this] {
+    // Every task of the row: the description is clicked, then the column comes back.
+    const QModelIndex cell = m_grid->currentIndex();
+    if (!cell.isValid()) return;
+    selectCell(cell.row(), 0);
+    doubleClickCell(cell.row(), 0);
+    if (cell.row() < m_model->rowCount()) selectCell(cell.row(), cell.column());
+  });
+
   m_globalButton = makeButton("GlobalButton");
   m_globalButton->setDefaultAction(m_main.action(QStringLiteral("GlobalToolsMenu")));
   m_detailButton = makeButton("DetalButton");
@@ -157,6 +163,8 @@ void TFileForm::createWidgets() {
   }
   m_doubleClickItems[0]->setChecked(true);
   m_doubleClickItems[2]->setEnabled(false);
+  for (QRadioButton* item : m_doubleClickItems)
+    connect(item, &QRadioButton::toggled, this, [this] { updateButtons(); });
 
   auto* status = new QWidget(this);
   status->setObjectName(QStringLiteral("FileStatusBar"));
@@ -231,9 +239,46 @@ void TFileForm::closeEvent(QCloseEvent* event) {
   if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) window->showMinimized();
 }
 
-void TFileForm::setLoader(Loader loader) {
-  m_loader = std::move(loader);
+TFileForm::DoubleClickChoice TFileForm::doubleClickChoice() const {
+  if (m_doubleClickItems[1]->isChecked()) return DoubleClickChoice::View;
+  if (m_doubleClickItems[2]->isChecked()) return DoubleClickChoice::TaskSettings;
+  return DoubleClickChoice::Load;
+}
+
+void TFileForm::setLoader(CellHandler handler) {
+  m_handlers[0] = std::move(handler);
   updateButtons();
+}
+
+void TFileForm::setViewer(CellHandler handler) {
+  m_handlers[1] = std::move(handler);
+  updateButtons();
+}
+
+void TFileForm::setTaskSettingsOpener(CellHandler handler) {
+  m_handlers[2] = std::move(handler);
+  updateButtons();
+}
+
+void TFileForm::setTestPicker(CellHandler handler) {
+  m_testPicker = std::move(handler);
+}
+
+const TFileForm::CellHandler& TFileForm::chosenHandler() const {
+  return m_handlers[static_cast<int>(doubleClickChoice())];
+}
+
+void TFileForm::doubleClickCell(int row, int column) {
+  if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) window->lower();
+  if (!m_model->isDataRow(row) || column < 0 || column > kTaskKinds) return;
+  const bool onMark = column > 0 && m_table.Mark(row, column).has_value();
+  if (column > 0 && !onMark) return;  // an empty cell
+  if (testRunning()) {
+    if (m_testPicker && onMark) m_testPicker(row, column);
+    return;
+  }
+  if (doubleClickChoice() == DoubleClickChoice::TaskSettings && !onMark) return;
+  if (const CellHandler& handler = chosenHandler()) handler(row, column);
 }
 
 bool TFileForm::testRunning() const {
@@ -293,8 +338,9 @@ void TFileForm::updateButtons() {
   m_main.action(QStringLiteral("DetalToolsMenu"))
       ->setEnabled(actions.taskSettingsEnabled &&
                    m_main.hasWindow(QStringLiteral("DetalToolsForm")));
-  m_oneButton->setEnabled(actions.loadOneEnabled && m_loader);
-  m_allButton->setEnabled(actions.loadAllEnabled && m_loader);
+  const bool handled = bool(chosenHandler());
+  m_oneButton->setEnabled(actions.loadOneEnabled && handled);
+  m_allButton->setEnabled(actions.loadAllEnabled && handled);
 }
 
 void TFileForm::applyColumnWidths() {
@@ -438,6 +484,14 @@ bool TFileForm::eventFilter(QObject* watched, QEvent* event) {
           }
         }
         break;
+      }
+      case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = m_grid->indexAt(mouse->position().toPoint());
+        if (mouse->button() != Qt::LeftButton || !cell.isValid()) break;
+        m_grid->setCurrentIndex(cell);
+        doubleClickCell(cell.row(), cell.column());
+        return true;
       }
       case QEvent::MouseButtonRelease:
         m_dragRow = -1;

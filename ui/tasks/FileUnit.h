@@ -52,10 +52,23 @@ class TFileForm : public QWidget {
 
   QTableView* grid() const { return m_grid; }
 
-  // The loader of task data ("Завантажити" loads the current task, "Всі" every task of the
-  // row); its buttons are enabled once it is installed.
-  using Loader = std::function<void(int row, int column, bool allTasks)>;
-  void setLoader(Loader loader);
+  // What a double click on a cell does. The windows that serve it install their handlers;
+  // `row` is a data row, `column` 0 the description (every task of the row) or 1..10 a task.
+  using CellHandler = std::function<void(int row, int column)>;
+  // The double-click choice: `Item1`, `Item2`, `Item3`.
+  enum class DoubleClickChoice { Load = 0, View = 1, TaskSettings = 2 };
+  DoubleClickChoice doubleClickChoice() const;
+  // `Item1`: loads the cell's data into the workbench windows for solving.
+  void setLoader(CellHandler handler);
+  // `Item2`: shows the cell in the detailed view.
+  void setViewer(CellHandler handler);
+  // `Item3` (control-task files only): opens the task settings of the cell's task.
+  void setTaskSettingsOpener(CellHandler handler);
+  // While a test runs a double click goes here instead: the examinee picks the next task.
+  void setTestPicker(CellHandler handler);
+  // The double click on (row, column), as the grid, "Завантажити" and "Всі" run it: the
+  // window goes behind the others and the cell goes to the test or to the chosen handler.
+  void doubleClickCell(int row, int column);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -74,6 +87,7 @@ class TFileForm : public QWidget {
   void keepAtBottom();
   void selectCell(int row, int column);
   bool dragRowTo(int targetRow);
+  const CellHandler& chosenHandler() const;
 
   TFonForm& m_main;
   TaskTable m_table;
@@ -94,7 +108,9 @@ class TFileForm : public QWidget {
   QLabel* m_panels[3] = {};
   QMenu* m_popup = nullptr;
   int m_dragRow = -1;
-  Loader m_loader;
+  // The handlers of Item1, Item2, Item3, and of a running test.
+  CellHandler m_handlers[3];
+  CellHandler m_testPicker;
 };
 
 }  // namespace truvex
