@@ -7,15 +7,17 @@ namespace truvex {
 namespace {
 
 // Writes the clauses of a perfect form row by row; keeps at most `maxLength` bytes of text
-// but counts the whole length.
+// but counts the whole length. With a sink, hands the text on in pieces instead of keeping it.
 class ClauseWriter {
  public:
-  ClauseWriter(FormKind kind, const std::vector<std::string>& names, uint64_t maxLength)
+  ClauseWriter(FormKind kind, const std::vector<std::string>& names, uint64_t maxLength,
+               const TextSink* sink = nullptr)
       : m_takenValue(kind == FormKind::Disjunctive),
         m_inner(kind == FormKind::Disjunctive ? op::And : op::Or),
         m_between(kind == FormKind::Disjunctive ? op::Or : op::And),
         m_names(names),
-        m_maxLength(maxLength) {
+        m_maxLength(maxLength),
+        m_sink(sink) {
     for (const std::string& name : names) m_namesLength += name.size();
   }
 
@@ -25,12 +27,23 @@ class ClauseWriter {
       const uint64_t inWord = std::min<uint64_t>(64, rows - 64 * w);
       uint64_t taken = m_takenValue ? words[w] : ~words[w];
       if (inWord < 64) taken &= (uint64_t{1} << inWord) - 1;
+      const uint64_t wordRow = firstRow + 64 * w;
+      if (m_full && wordRow % 64 == 0) {
+        CountWord(wordRow, taken);
+        continue;
+      }
       while (taken) {
         const int bit = std::countr_zero(taken);
         taken &= taken - 1;
-        TakeRow(firstRow + 64 * w + static_cast<uint64_t>(bit));
+        TakeRow(wordRow + static_cast<uint64_t>(bit));
       }
     }
+  }
+
+  // Hands the text kept so far to the sink.
+  void Drain() {
+    if (!m_text.empty()) (*m_sink)(m_text);
+    m_text.clear();
   }
 
   bool AnyTaken() const { return m_clauses > 0; }
@@ -39,6 +52,23 @@ class ClauseWriter {
   std::string TakeText() { return std::move(m_text); }
 
  private:
+  // Counts the clauses of 64 rows from `wordRow` (a multiple of 64) once no text is kept:
+  // the one bits of row wordRow + i are those of wordRow plus those of i.
+  void CountWord(uint64_t wordRow, uint64_t taken) {
+    static constexpr uint64_t kRowsWithBit[6] = {0xAAAAAAAAAAAAAAAA, 0xCCCCCCCCCCCCCCCC,
+                                                 0xF0F0F0F0F0F0F0F0, 0xFF00FF00FF00FF00,
+                                                 0xFFFF0000FFFF0000, 0xFFFFFFFF00000000};
+    const auto count = static_cast<uint64_t>(std::popcount(taken));
+    if (count == 0) return;
+    uint64_t ones = count * static_cast<uint64_t>(std::popcount(wordRow));
+    for (uint64_t mask : kRowsWithBit) ones += static_cast<uint64_t>(std::popcount(taken & mask));
+    const uint64_t n = m_names.size();
+    const uint64_t negations = m_takenValue ? n * count - ones : ones;
+    const uint64_t joiners = m_clauses ? count : count - 1;
+    m_length += joiners + count * (2 + m_namesLength + (n ? n - 1 : 0)) + negations;
+    m_clauses += count;
+  }
+
   void TakeRow(uint64_t row) {
     const size_t n = m_names.size();
     // A literal is plain when the variable's value equals the taken value.
@@ -60,13 +90,17 @@ class ClauseWriter {
       if (k + 1 < n) m_text += m_inner;
     }
     m_text += ')';
+    if (m_sink && m_text.size() >= kPieceBytes) Drain();
   }
+
+  static constexpr size_t kPieceBytes = size_t{1} << 20;
 
   bool m_takenValue;
   char m_inner;
   char m_between;
   const std::vector<std::string>& m_names;
   uint64_t m_maxLength;
+  const TextSink* m_sink;
   size_t m_namesLength = 0;
   uint64_t m_length = 0;
   uint64_t m_clauses = 0;
@@ -98,6 +132,18 @@ PerfectForm ConstantForm(FormKind kind, bool value) {
   if (form.exists) form.text.assign(1, value ? '1' : '0');
   form.length = form.text.size();
   return form;
+}
+
+// Walks every row of the formula into the writer; false when cancelled.
+bool TakeAllRows(ClauseWriter& writer, const CompiledFormula& formula, const CancelToken* cancel) {
+  const WalkStatus status = WalkRows(
+      formula,
+      [&](uint64_t firstRow, std::span<const uint64_t> words, uint64_t rows) {
+        writer.TakeBlock(firstRow, words, rows);
+        return true;
+      },
+      cancel);
+  return status != WalkStatus::Cancelled;
 }
 
 std::vector<std::string> ListNames(const VariableList& variables) {
@@ -152,15 +198,25 @@ std::optional<PerfectForm> BuildPerfectForm(FormKind kind, const CompiledFormula
   const std::vector<std::string> names = ListNames(variables);
   const std::string prefix = FormPrefix("F", names);
   ClauseWriter writer(kind, names, maxLength > prefix.size() ? maxLength - prefix.size() : 0);
-  const WalkStatus status = WalkRows(
-      formula,
-      [&](uint64_t firstRow, std::span<const uint64_t> words, uint64_t rows) {
-        writer.TakeBlock(firstRow, words, rows);
-        return true;
-      },
-      cancel);
-  if (status == WalkStatus::Cancelled) return std::nullopt;
+  if (!TakeAllRows(writer, formula, cancel)) return std::nullopt;
   return FinishForm(writer, prefix, maxLength);
+}
+
+std::optional<bool> StreamPerfectForm(FormKind kind, const CompiledFormula& formula,
+                                      const VariableList& variables, const TextSink& sink,
+                                      const CancelToken* cancel) {
+  const std::vector<std::string> names = ListNames(variables);
+  bool prefixSent = false;
+  // The prefix goes first, once the first clause shows that the form exists.
+  const TextSink clauses = [&](std::string_view piece) {
+    if (!prefixSent) sink(FormPrefix("F", names));
+    prefixSent = true;
+    sink(piece);
+  };
+  ClauseWriter writer(kind, names, UINT64_MAX, &clauses);
+  if (!TakeAllRows(writer, formula, cancel)) return std::nullopt;
+  writer.Drain();
+  return writer.AnyTaken();
 }
 
 std::optional<FormulaClassKind> FormulaClass(const CompiledFormula& formula,

@@ -1,8 +1,10 @@
 #pragma once
 // Perfect normal forms (ДКНФ, ДДНФ) and the class of a formula.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/cancel.h"
@@ -49,6 +51,17 @@ std::optional<PerfectForm> BuildPerfectForm(FormKind kind, const CompiledFormula
                                             const VariableList& variables,
                                             const CancelToken* cancel = nullptr,
                                             uint64_t maxLength = UINT64_MAX);
+
+// Receives a long text piece by piece, in order.
+using TextSink = std::function<void(std::string_view piece)>;
+
+// The perfect form of a checked formula with at least one variable, as BuildPerfectForm
+// gives it, handed to the sink in pieces of about a megabyte as the rows are walked: memory
+// stays flat whatever the form's length (a form of 30 variables can run to 160 GB). Whether
+// the form exists (nothing is sent when it does not); nothing when cancelled.
+std::optional<bool> StreamPerfectForm(FormKind kind, const CompiledFormula& formula,
+                                      const VariableList& variables, const TextSink& sink,
+                                      const CancelToken* cancel = nullptr);
 
 enum class FormulaClassKind { IdenticallyTrue, IdenticallyFalse, Satisfiable };
 

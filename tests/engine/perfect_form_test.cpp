@@ -76,6 +76,36 @@ TEST(PerfectForm, LongFormsAreCutAtWholeClausesButMeasuredWhole) {
   EXPECT_EQ(cut->text.back(), ')');
 }
 
+// The batch mode measures a form without keeping it, then streams it: both must agree with
+// the form built whole, for either kind, with and without negations, across pieces.
+TEST(PerfectForm, MeasuredAndStreamedFormsAgreeWithTheBuiltOne) {
+  for (const char* formula :
+       {"AШBШCШDШEШFШGШHШIШJШKШLШMШNШOШP", "(AФB)ТСC", "X2УСY", "AУСA", "AТСA", "(AТBТC)УСD"}) {
+    const Compiled c = Compile(formula);
+    for (FormKind kind : {FormKind::Conjunctive, FormKind::Disjunctive}) {
+      SCOPED_TRACE(std::string(formula) + (kind == FormKind::Conjunctive ? " ДКНФ" : " ДДНФ"));
+      const auto built = BuildPerfectForm(kind, c.formula, c.checked.variables);
+      const auto measured = BuildPerfectForm(kind, c.formula, c.checked.variables, nullptr, 0);
+      std::string streamed;
+      size_t pieces = 0;
+      const auto exists =
+          StreamPerfectForm(kind, c.formula, c.checked.variables, [&](std::string_view piece) {
+            streamed += piece;
+            ++pieces;
+          });
+      ASSERT_TRUE(built && measured && exists);
+      EXPECT_EQ(*exists, built->exists);
+      EXPECT_EQ(measured->exists, built->exists);
+      EXPECT_EQ(streamed, built->text);
+      if (built->exists) {
+        EXPECT_EQ(measured->length, built->text.size());
+      } else {
+        EXPECT_EQ(pieces, 0u);
+      }
+    }
+  }
+}
+
 TEST(PerfectForm, CancelledWalkGivesNothing) {
   const Compiled c = Compile("AУBУCУDУEУFУGУHУIУJУKУLУMУNУOУPУQУR");
   CancelToken cancel;
