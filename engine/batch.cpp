@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <optional>
-#include <sstream>
 
 #include "engine/batch_answer.h"
 #include "engine/notation.h"
@@ -52,16 +51,17 @@ ErrorReporter ErrorReporterOf(const BatchOptions& options) {
   };
 }
 
-// The lines of the request; CR LF, LF and a lone CR all end a line.
+// The lines of the request; CR LF, LF and a lone CR all end a line. Lines are views into the
+// request's bytes, which must outlive them: a value line can take a gigabyte.
 class RequestReader {
  public:
-  explicit RequestReader(std::string bytes) : m_bytes(std::move(bytes)) {}
+  explicit RequestReader(std::string_view bytes) : m_bytes(bytes) {}
 
   // The next line, or nothing at the end of the request.
-  std::optional<std::string> NextLine() {
+  std::optional<std::string_view> NextLine() {
     if (m_position >= m_bytes.size()) return std::nullopt;
     const size_t end = m_bytes.find_first_of("\r\n", m_position);
-    std::string line = m_bytes.substr(m_position, end - m_position);
+    const std::string_view line = m_bytes.substr(m_position, end - m_position);
     m_position = end == std::string::npos ? m_bytes.size() : end + 1;
     if (end != std::string::npos && m_bytes[end] == '\r' && m_position < m_bytes.size() &&
         m_bytes[m_position] == '\n')
@@ -70,9 +70,16 @@ class RequestReader {
     return line;
   }
   int LineNumber() const { return m_lineNumber; }
+  // At least as many as the lines left (each line end counted as a line).
+  uint64_t LinesLeftAtMost() const {
+    uint64_t ends = 0;
+    for (size_t k = m_position; k < m_bytes.size(); ++k)
+      ends += m_bytes[k] == '\r' || m_bytes[k] == '\n';
+    return ends + 1;
+  }
 
  private:
-  std::string m_bytes;
+  std::string_view m_bytes;
   size_t m_position = 0;
   int m_lineNumber = 0;
 };
@@ -101,7 +108,10 @@ class BatchJob {
         m_reader(reader),
         m_writer(writer),
         m_options(options),
-        m_translate(options.translate) {
+        m_translate(options.translate),
+        m_report([&options](std::string_view sentence, const std::vector<std::string>& arguments) {
+          Report(options, sentence, arguments);
+        }) {
     m_check.reporter = ErrorReporterOf(options);
   }
 
@@ -116,13 +126,19 @@ class BatchJob {
   }
 
  private:
-  batch::AnswerContext Context() { return {m_writer, m_check, m_translate}; }
+  batch::AnswerContext Context() { return {m_writer, m_check, m_translate, m_report}; }
 
-  // A data line (formulas and equations upper-cased), or nothing when the request has ended.
-  std::optional<std::string> ReadData(bool formula) {
-    auto line = m_reader.NextLine();
+  // A formula or equation line, upper-cased, or nothing when the request has ended.
+  std::optional<std::string> ReadFormula() {
+    const auto line = ReadLine();
+    if (!line) return std::nullopt;
+    return ToUpperLatin(*line);
+  }
+
+  // A data line as written, or nothing when the request has ended.
+  std::optional<std::string_view> ReadLine() {
+    const auto line = m_reader.NextLine();
     if (!line) ReportEarlyEnd();
-    if (line && formula) *line = ToUpperLatin(*line);
     return line;
   }
 
@@ -137,8 +153,15 @@ class BatchJob {
     const auto code = ParseCode(*line);
     if (!code)
       Report(m_options, "Рядок %1 файлу завдання \"%2\": код \"%3\" не є цілим числом",
-             {std::to_string(m_reader.LineNumber()), m_requestPath, Cp1251ToUtf8(*line)});
+             {std::to_string(m_reader.LineNumber()), m_requestPath, batch::QuotedExcerpt(*line)});
     return code;
+  }
+
+  // Reads the task code, after which comes the answer proper.
+  std::optional<int> ReadTaskCode() {
+    const auto task = ReadCode();
+    m_writer.StartAnswer();
+    return task;
   }
 
   void ReportEarlyEnd() {
@@ -148,9 +171,23 @@ class BatchJob {
 
   // Reads `count` data lines; nothing when the request ends first.
   std::optional<std::vector<std::string>> ReadLines(int count) {
+    // A count beyond the lines there are, or beyond kMaxDataLines, is settled before any line
+    // is kept: a line held costs many times the one byte it may take in the request.
+    if (static_cast<uint64_t>(count) > m_reader.LinesLeftAtMost()) {
+      while (m_reader.NextLine()) {
+      }
+      ReportEarlyEnd();
+      return std::nullopt;
+    }
+    if (count > kMaxDataLines) {
+      m_tooMany = true;
+      Report(m_options, "Файл завдання \"%1\" має %2 рядків даних, а межа — %3",
+             {m_requestPath, std::to_string(count), std::to_string(kMaxDataLines)});
+      return std::nullopt;
+    }
     std::vector<std::string> lines;
     for (int k = 0; k < count; ++k) {
-      auto line = ReadData(true);
+      auto line = ReadFormula();
       if (!line) return std::nullopt;
       lines.push_back(std::move(*line));
     }
@@ -158,43 +195,40 @@ class BatchJob {
   }
 
   int AnswerOneFormula() {
-    const auto formula = ReadData(true);
+    const auto formula = ReadFormula();
     if (!formula) return kBatchMalformed;
-    const auto task = ReadCode();
+    const auto task = ReadTaskCode();
     if (!task) return kBatchMalformed;
-    batch::AnswerFormula(Context(), *formula, *task);
-    return kBatchOk;
+    return batch::AnswerFormula(Context(), *formula, *task);
   }
 
   int AnswerEquations(int count) {
     const auto equations = ReadLines(count);
-    if (!equations) return kBatchMalformed;
-    if (!ReadCode()) return kBatchMalformed;
-    batch::AnswerSystem(Context(), *equations);
-    return kBatchOk;
+    if (!equations) return kBatchMalformed;  // one equation: never too many
+    if (!ReadTaskCode()) return kBatchMalformed;
+    return batch::AnswerSystem(Context(), *equations);
   }
 
   // Data code 2 (a pair) or N > 2 (premises and a conclusion, or equations).
   int AnswerSeveral(int count) {
     const auto texts = ReadLines(count);
-    if (!texts) return kBatchMalformed;
-    const auto task = ReadCode();
+    if (!texts) return m_tooMany ? kBatchTooLarge : kBatchMalformed;
+    const auto task = ReadTaskCode();
     if (!task) return kBatchMalformed;
-    if (*task == 8) {
-      batch::AnswerSystem(Context(), *texts);
-    } else if (count == 2 && (*task == 6 || *task == 7)) {
+    if (*task == 8) return batch::AnswerSystem(Context(), *texts);
+    if (count == 2 && (*task == 6 || *task == 7)) {
       const std::string& first = (*texts)[0];
       const std::string& second = (*texts)[1];
       if (first.empty() || second.empty()) return kBatchOk;
       const char joiner = *task == 6 ? op::Equivalent : op::Implies;
       const std::string composed = "(" + first + ")" + joiner + "(" + second + ")";
       if (*task == 6)
-        batch::AnswerVerdict(Context(), composed, "Ці дві формули є рівносильними",
-                             "Ці дві формули не є рівносильними");
-      else
-        batch::AnswerVerdict(Context(), composed, "Друга формула є логічним наслідком першої",
-                             "Друга формула не є логічним наслідком першої");
-    } else if (count > 2 && *task == 7) {
+        return batch::AnswerVerdict(Context(), composed, "Ці дві формули є рівносильними",
+                                    "Ці дві формули не є рівносильними");
+      return batch::AnswerVerdict(Context(), composed, "Друга формула є логічним наслідком першої",
+                                  "Друга формула не є логічним наслідком першої");
+    }
+    if (count > 2 && *task == 7) {
       std::string premises;
       for (int k = 0; k + 1 < count; ++k)
         if (!(*texts)[k].empty()) premises += "(" + (*texts)[k] + ")" + op::And;
@@ -202,21 +236,21 @@ class BatchJob {
       if (premises.empty() || conclusion.empty()) return kBatchOk;
       premises.pop_back();
       const std::string composed = "(" + premises + ")" + op::Implies + "(" + conclusion + ")";
-      batch::AnswerVerdict(Context(), composed, "Остання формула є логічним наслідком попередніх",
-                           "Остання формула не є логічним наслідком попередніх");
+      return batch::AnswerVerdict(Context(), composed,
+                                  "Остання формула є логічним наслідком попередніх",
+                                  "Остання формула не є логічним наслідком попередніх");
     }
     return kBatchOk;
   }
 
   int AnswerTable() {
-    const auto header = ReadData(false);
+    const auto header = ReadLine();
     if (!header) return kBatchMalformed;
-    const auto values = ReadData(false);
+    const auto values = ReadLine();
     if (!values) return kBatchMalformed;
-    const auto task = ReadCode();
+    const auto task = ReadTaskCode();
     if (!task) return kBatchMalformed;
-    batch::AnswerTable(Context(), *header, *values, *task);
-    return kBatchOk;
+    return batch::AnswerTable(Context(), *header, *values, *task);
   }
 
   std::string m_requestPath;
@@ -224,13 +258,59 @@ class BatchJob {
   batch::AnswerWriter& m_writer;
   const BatchOptions& m_options;
   const TranslateHook& m_translate;
+  batch::ProblemReporter m_report;
   CheckContext m_check;
+  bool m_tooMany = false;  // the data code asked for more than kMaxDataLines lines
 };
 
 std::string ToUpperAscii(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
+}
+
+// Reads the whole request, refusing one over kMaxRequestBytes before reading it.
+int ReadRequest(const std::string& path, const BatchOptions& options, std::string& bytes) {
+  std::error_code error;
+  const uint64_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxRequestBytes) {
+    Report(options, "Файл завдання \"%1\" завеликий: %2 байтів, а межа — %3 байтів",
+           {path, std::to_string(size), std::to_string(kMaxRequestBytes)});
+    return kBatchFileError;
+  }
+  std::ifstream request(path, std::ios::binary);
+  try {
+    if (!error) bytes.reserve(size);
+    // Read in pieces up to the bound: the file may have grown since it was measured.
+    std::string piece(size_t{1} << 20, '\0');
+    while (request) {
+      request.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+      if (bytes.size() + static_cast<uint64_t>(request.gcount()) > kMaxRequestBytes) {
+        Report(options, "Файл завдання \"%1\" завеликий: більше за %2 байтів",
+               {path, std::to_string(kMaxRequestBytes)});
+        return kBatchFileError;
+      }
+      bytes.append(piece.data(), static_cast<size_t>(request.gcount()));
+    }
+  } catch (const std::bad_alloc&) {
+    Report(options, "Не вдалося прочитати файл \"%1\"", {path});
+    return kBatchFileError;
+  }
+  if (request.bad() || !request.eof()) {
+    Report(options, "Не вдалося прочитати файл \"%1\"", {path});
+    return kBatchFileError;
+  }
+  return kBatchOk;
+}
+
+// Creates the file beside the answer that the answer is written to, so that the answer file
+// is replaced only by a complete answer. Nothing when it cannot be made.
+std::FILE* CreatePartFile(const std::string& answerPath, std::string& partPath) {
+  partPath = answerPath + ".part";
+  std::error_code error;
+  std::filesystem::remove(partPath, error);  // left by a run that was killed
+  // "x": never write through a file that appeared meanwhile.
+  return std::fopen(partPath.c_str(), "wbx");
 }
 
 }  // namespace
@@ -264,23 +344,29 @@ int RunBatchMode(std::span<const std::string> parameters, const BatchOptions& op
 }
 
 int RunBatchJob(const std::string& requestPath, const BatchOptions& options) {
-  std::ifstream request(requestPath, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << request.rdbuf();
-  if (!request || request.bad()) {
-    Report(options, "Не вдалося прочитати файл \"%1\"", {requestPath});
-    return kBatchFileError;
-  }
+  std::string bytes;
+  const int readStatus = ReadRequest(requestPath, options, bytes);
+  if (readStatus != kBatchOk) return readStatus;
   const std::string answerPath = AnswerPath(requestPath);
-  std::FILE* answerFile = std::fopen(answerPath.c_str(), "wb");
+  std::string partPath;
+  std::FILE* answerFile = CreatePartFile(answerPath, partPath);
   if (!answerFile) {
     Report(options, "Не вдалося створити файл \"%1\"", {answerPath});
     return kBatchFileError;
   }
-  RequestReader reader(bytes.str());
+  RequestReader reader(bytes);
   batch::AnswerWriter writer(answerFile);
-  const int status = BatchJob(requestPath, reader, writer, options).Run();
-  if (!writer.Finish()) {
+  int status = kBatchOk;
+  try {
+    status = BatchJob(requestPath, reader, writer, options).Run();
+  } catch (const std::bad_alloc&) {
+    Report(options, "Відповідь не записано: для неї забракло пам'яті");
+    status = kBatchTooLarge;
+  }
+  if (status == kBatchTooLarge) writer.DropAnswer();
+  std::error_code error;
+  if (!writer.Finish() || (std::filesystem::rename(partPath, answerPath, error), error)) {
+    std::filesystem::remove(partPath, error);
     Report(options, "Не вдалося записати файл \"%1\"", {answerPath});
     return kBatchFileError;
   }

@@ -29,7 +29,19 @@
 //   extension ".tvr" itself is answered correctly (and then replaced by its answer).
 // - Formula errors are reported and the job goes on: the answer holds the echo lines only and
 //   the status is kBatchOk.
+// - A table whose value line leaves rows without a value ("0" or "1") and gives neither form a
+//   row does not claim that the form is missing for an identically true or false function: the
+//   first row without a value is reported and the answer line holds the prefix alone.
+// - Size bounds, so that no request can exhaust memory or fill the disk. A request file over
+//   kMaxRequestBytes is refused before it is read (status kBatchFileError, no answer written).
+//   A data code beyond kMaxDataLines is refused likewise (status kBatchTooLarge, the data code
+//   echoed alone). Every answer is counted before any of it is written; one over kMaxAnswerBytes is
+//   refused with a message and the answer file holds the echo lines only (status kBatchTooLarge).
+//   So are minimal forms too many for memory, and anything else that runs out of memory.
+// - The answer is written under a temporary name beside it and renamed into place once
+//   complete: when it cannot be written, an earlier answer file stays as it was.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -46,7 +58,18 @@ enum BatchStatus : int {
   kBatchMissingRequest = 2,    // the request file does not exist
   kBatchMalformed = 3,         // a code is not a whole number, or the request ends early
   kBatchFileError = 4,         // the request cannot be read or the answer cannot be written
+  kBatchTooLarge = 5,          // the answer was refused: beyond its size bound or memory
 };
+
+// The largest request file read: the value line of a table of 30 variables (2^30 values) and
+// a mebibyte for its other lines.
+inline constexpr uint64_t kMaxRequestBytes = (uint64_t{1} << 30) + (uint64_t{1} << 20);
+// The most data lines a request may announce (data code N): a million formulas or equations.
+inline constexpr int kMaxDataLines = 1 << 20;
+// The largest answer written: room for the truth table of 30 variables (2^30 values) twice
+// over, and for perfect forms of up to about 24 variables. A perfect form or a solution list
+// of 30 variables can run to tens of gigabytes.
+inline constexpr uint64_t kMaxAnswerBytes = uint64_t{1} << 31;
 
 struct BatchOptions {
   // Formula errors (numbered); empty: "Помилка N: <symbol><sentence>" on standard error.

@@ -555,6 +555,34 @@
         <translation>Время на выполнение этого задания закончилось<byte value="xd"/>
 Задание не выполнено !</translation>
     </message>
+    <message>
+        <source>Файл завдання &quot;%1&quot; має %2 рядків даних, а межа — %3</source>
+        <translation>Файл задания &quot;%1&quot; содержит %2 строк данных, а предел — %3</translation>
+    </message>
+    <message>
+        <source>Файл завдання &quot;%1&quot; завеликий: %2 байтів, а межа — %3 байтів</source>
+        <translation>Файл задания &quot;%1&quot; слишком велик: %2 байт, а предел — %3 байт</translation>
+    </message>
+    <message>
+        <source>Файл завдання &quot;%1&quot; завеликий: більше за %2 байтів</source>
+        <translation>Файл задания &quot;%1&quot; слишком велик: больше %2 байт</translation>
+    </message>
+    <message>
+        <source>Відповідь не записано: для неї забракло пам&apos;яті</source>
+        <translation>Ответ не записан: для него не хватило памяти</translation>
+    </message>
+    <message>
+        <source>Відповідь не записано: вона зайняла б %1 байтів, а межа — %2 байтів</source>
+        <translation>Ответ не записан: он занял бы %1 байт, а предел — %2 байт</translation>
+    </message>
+    <message>
+        <source>Мінімальні форми не записано: їх забагато, щоб вмістити в пам&apos;яті</source>
+        <translation>Минимальные формы не записаны: их слишком много, чтобы уместить в памяти</translation>
+    </message>
+    <message>
+        <source>Не відоме значення функції в наборі %1: форму не побудовано</source>
+        <translation>Неизвестно значение функции в наборе %1: форма не построена</translation>
+    </message>
 </context>
 <context>
     <name>FormBox</name>
