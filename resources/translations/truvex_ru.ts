@@ -212,6 +212,98 @@
         <translation>формул(ы)</translation>
     </message>
     <message>
+        <source>таблицю істинності за формулою</source>
+        <translation>таблицу истинности по формуле</translation>
+    </message>
+    <message>
+        <source>ДКНФ за формулою</source>
+        <translation>СКНФ по формуле</translation>
+    </message>
+    <message>
+        <source>ДДНФ за формулою</source>
+        <translation>СДНФ по формуле</translation>
+    </message>
+    <message>
+        <source>мінімальні КНФ</source>
+        <translation>минимальные КНФ</translation>
+    </message>
+    <message>
+        <source>мінімальні ДНФ</source>
+        <translation>минимальные ДНФ</translation>
+    </message>
+    <message>
+        <source>ДКНФ за таблицею істинності</source>
+        <translation>СКНФ по таблице истинности</translation>
+    </message>
+    <message>
+        <source>ДДНФ за таблицею істинності</source>
+        <translation>СДНФ по таблице истинности</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є дві формули рівносильними</source>
+        <translation>Выяснить, являются ли две формулы равносильными</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є висновок логічним наслідком даної посилки</source>
+        <translation>Выяснить, является ли заключение логическим следствием данной посылки</translation>
+    </message>
+    <message>
+        <source>Побудовати</source>
+        <translation>Построить</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>формула</source>
+        <translation>формула</translation>
+    </message>
+    <message>
+        <source>Таблиця істинності</source>
+        <translation>Таблица истинности</translation>
+    </message>
+    <message>
+        <source>1-а формула (посилка)</source>
+        <translation>1-я формула (посылка)</translation>
+    </message>
+    <message>
+        <source>2-а формула (висновок)</source>
+        <translation>2-я формула (заключение)</translation>
+    </message>
+    <message>
+        <source>1-а формула</source>
+        <translation>1-я формула</translation>
+    </message>
+    <message>
+        <source>2-а формула</source>
+        <translation>2-я формула</translation>
+    </message>
+    <message>
+        <source>Посилка</source>
+        <translation>Посылка</translation>
+    </message>
+    <message>
+        <source>Висновок</source>
+        <translation>Заключение</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є висновок логічним наслідком даних посилок</source>
+        <translation>Выяснить, является ли заключение логическим следствием данных посылок</translation>
+    </message>
+    <message>
+        <source>Посилки</source>
+        <translation>Посылки</translation>
+    </message>
+    <message>
+        <source>Розв&apos;язати систему булевих рівнянь</source>
+        <translation>Решить систему булевых уравнений</translation>
+    </message>
+    <message>
+        <source>Система рівнянь</source>
+        <translation>Система уравнений</translation>
+    </message>
+    <message>
         <source>Файл вже існує</source>
         <translation>Файл уже существует</translation>
     </message>
@@ -1358,6 +1450,21 @@
     </message>
 </context>
 <context>
+    <name>TViewForm</name>
+    <message>
+        <source>Детальний перегляд даних</source>
+        <translation>Детальный просмотр данных</translation>
+    </message>
+    <message>
+        <source>Завдання:</source>
+        <translation>Задание:</translation>
+    </message>
+    <message>
+        <source>Дані :</source>
+        <translation>Данные :</translation>
+    </message>
+</context>
+<context>
     <name>TWarnForm</name>
     <message>
         <source>Попередження</source>
@@ -1538,6 +1645,98 @@
     <message>
         <source>Ви впевнені?</source>
         <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>таблицю істинності за формулою</source>
+        <translation>таблицу истинности по формуле</translation>
+    </message>
+    <message>
+        <source>ДКНФ за формулою</source>
+        <translation>СКНФ по формуле</translation>
+    </message>
+    <message>
+        <source>ДДНФ за формулою</source>
+        <translation>СДНФ по формуле</translation>
+    </message>
+    <message>
+        <source>мінімальні КНФ</source>
+        <translation>минимальные КНФ</translation>
+    </message>
+    <message>
+        <source>мінімальні ДНФ</source>
+        <translation>минимальные ДНФ</translation>
+    </message>
+    <message>
+        <source>ДКНФ за таблицею істинності</source>
+        <translation>СКНФ по таблице истинности</translation>
+    </message>
+    <message>
+        <source>ДДНФ за таблицею істинності</source>
+        <translation>СДНФ по таблице истинности</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є дві формули рівносильними</source>
+        <translation>Выяснить, являются ли две формулы равносильными</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є висновок логічним наслідком даної посилки</source>
+        <translation>Выяснить, является ли заключение логическим следствием данной посылки</translation>
+    </message>
+    <message>
+        <source>Побудовати</source>
+        <translation>Построить</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>формула</source>
+        <translation>формула</translation>
+    </message>
+    <message>
+        <source>Таблиця істинності</source>
+        <translation>Таблица истинности</translation>
+    </message>
+    <message>
+        <source>1-а формула (посилка)</source>
+        <translation>1-я формула (посылка)</translation>
+    </message>
+    <message>
+        <source>2-а формула (висновок)</source>
+        <translation>2-я формула (заключение)</translation>
+    </message>
+    <message>
+        <source>1-а формула</source>
+        <translation>1-я формула</translation>
+    </message>
+    <message>
+        <source>2-а формула</source>
+        <translation>2-я формула</translation>
+    </message>
+    <message>
+        <source>Посилка</source>
+        <translation>Посылка</translation>
+    </message>
+    <message>
+        <source>Висновок</source>
+        <translation>Заключение</translation>
+    </message>
+    <message>
+        <source>З&apos;ясувати, чи є висновок логічним наслідком даних посилок</source>
+        <translation>Выяснить, является ли заключение логическим следствием данных посылок</translation>
+    </message>
+    <message>
+        <source>Посилки</source>
+        <translation>Посылки</translation>
+    </message>
+    <message>
+        <source>Розв&apos;язати систему булевих рівнянь</source>
+        <translation>Решить систему булевых уравнений</translation>
+    </message>
+    <message>
+        <source>Система рівнянь</source>
+        <translation>Система уравнений</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "ui/shell/window_catalog.h"
 
 #include "ui/shell/FonUnit.h"
+#include "ui/tasks/FileUnit.h"
+#include "ui/tasks/ViewUnit.h"
 #include "ui/tasks/task_window.h"
 #include "ui/workbench/workbench_catalog.h"
 
@@ -8,8 +10,12 @@ namespace truvex {
 
 void RegisterKnownWindows(TFonForm& main) {
   RegisterWorkbenchWindows(main);
+  main.registerWindow(QStringLiteral("ViewForm"), [](TFonForm&) { return new TViewForm; });
   // The task table window comes last: a file named on the command line opens into it.
-  CreateTaskTableWindow(main);
+  TFileForm* tasks = CreateTaskTableWindow(main);
+  if (!tasks) return;
+  tasks->setViewer(
+      [&main, tasks](int row, int column) { ShowDataView(main, tasks->table(), row, column); });
 }
 
 }  // namespace truvex
