@@ -3,6 +3,7 @@
 #include "ui/shell/FonUnit.h"
 #include "ui/tasks/FileUnit.h"
 #include "ui/tasks/ViewUnit.h"
+#include "ui/tasks/task_loader.h"
 #include "ui/tasks/task_window.h"
 #include "ui/workbench/workbench_catalog.h"
 
@@ -14,6 +15,8 @@ void RegisterKnownWindows(TFonForm& main) {
   // The task table window comes last: a file named on the command line opens into it.
   TFileForm* tasks = CreateTaskTableWindow(main);
   if (!tasks) return;
+  tasks->setLoader(
+      [&main, tasks](int row, int column) { LoadTaskData(main, tasks->table(), row, column); });
   tasks->setViewer(
       [&main, tasks](int row, int column) { ShowDataView(main, tasks->table(), row, column); });
 }

@@ -372,6 +372,13 @@ void TInputForm::setFormula(const std::string& bytes) {
   m_edit->setFormulaText(bytes);
 }
 
+void TInputForm::loadFormula(const std::string& bytes) {
+  if (m_edit->formulaText() == bytes)
+    textChanged();  // the same text: its results go all the same
+  else
+    setFormula(bytes);
+}
+
 // --- Layout
 
 void TInputForm::fitLayout() {

@@ -60,6 +60,9 @@ class TInputForm : public QWidget {
   // The formula as code-page-1251 bytes; replacing it hides every result.
   std::string formula() const;
   void setFormula(const std::string& bytes);
+  // The loader's entry: puts a formula from the task file, every result hidden and Ok enabled
+  // even when the text was already there.
+  void loadFormula(const std::string& bytes);
 
   // Fits the window to what it shows: at least as wide as its controls need, stretched to
   // the right edge of the main window's client area, as tall as the shown sections. Runs
