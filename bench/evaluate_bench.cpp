@@ -27,8 +27,28 @@ CompiledFormula Compile(const std::string& text) {
   return CompiledFormula(checked.upperText, checked.variables);
 }
 
-// (F) У С(F): a tautology of 30 variables, so the class walk cannot stop early.
+// Sets the walk thread count from the benchmark's argument (0: every core).
+class ThreadCountScope {
+ public:
+  explicit ThreadCountScope(int64_t count) { SetWalkThreadCount(static_cast<int>(count)); }
+  ~ThreadCountScope() { SetWalkThreadCount(0); }
+};
+
+// A whole walk on one thread and on every core; wall time with the CPU time of all threads.
+void OnOneThreadAndEveryCore(benchmark::internal::Benchmark* walk) {
+  walk->ArgName("threads")
+      ->Arg(1)
+      ->Arg(0)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3)
+      ->UseRealTime()
+      ->MeasureProcessCPUTime();
+}
+
+// (F) У С(F): a tautology of 30 variables, so the class walk cannot stop early; F has 30
+// operators (60 in the whole formula).
 void BM_ClassOfThirtyVariableTautology(benchmark::State& state) {
+  const ThreadCountScope threads(state.range(0));
   const std::string f = RandomFormula(30, 30, 7);
   const CompiledFormula formula = Compile("(" + f + ")\xD3\xD1(" + f + ")");
   for (auto _ : state) {
@@ -38,7 +58,21 @@ void BM_ClassOfThirtyVariableTautology(benchmark::State& state) {
   state.counters["rows/s"] = benchmark::Counter(static_cast<double>(formula.RowCount()),
                                                 benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_ClassOfThirtyVariableTautology)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ClassOfThirtyVariableTautology)->Apply(OnOneThreadAndEveryCore);
+
+// The perfect conjunctive form of the same tautology: a whole walk that finds no clause.
+void BM_PerfectConjunctiveFormOfThirtyVariableTautology(benchmark::State& state) {
+  const ThreadCountScope threads(state.range(0));
+  const std::string f = RandomFormula(30, 30, 7);
+  CheckContext context = SilentContext();
+  const CheckResult checked = CheckFormula("(" + f + ")\xD3\xD1(" + f + ")", context);
+  const CompiledFormula formula(checked.upperText, checked.variables);
+  for (auto _ : state) {
+    const auto form = BuildPerfectForm(FormKind::Conjunctive, formula, checked.variables);
+    if (!form || form->exists) state.SkipWithError("not a tautology");
+  }
+}
+BENCHMARK(BM_PerfectConjunctiveFormOfThirtyVariableTautology)->Apply(OnOneThreadAndEveryCore);
 
 // Equivalence of a 24-variable formula of about 100 operators with a rewritten copy of it.
 void BM_EquivalenceOfTwentyFourVariables(benchmark::State& state) {

@@ -9,11 +9,12 @@ namespace truvex {
 
 namespace {
 
-// 256 bits: four words, 256 consecutive rows. GCC lowers the operators to the widest
-// registers the build allows. Declared with word alignment: the allocator does not promise
-// 32-byte blocks, and unaligned vector loads cost nothing extra on current processors.
-typedef uint64_t Lane __attribute__((vector_size(32), aligned(8), may_alias));
-constexpr size_t kWordsPerLane = 4;
+// 512 bits: eight words, 512 consecutive rows. GCC lowers the operators to the widest
+// registers of each clone: one AVX-512 register, two AVX2 ones, four SSE ones. Declared with
+// word alignment: the allocator does not promise 64-byte blocks, and unaligned vector loads
+// cost nothing extra on current processors.
+typedef uint64_t Lane __attribute__((vector_size(64), aligned(8), may_alias));
+constexpr size_t kWordsPerLane = 8;
 
 // Columns of the six lowest row bits inside one 64-row word.
 constexpr uint64_t kLowColumns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCull,
@@ -22,12 +23,12 @@ constexpr uint64_t kLowColumns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCul
 
 // Keeps the value stack of a deep formula within a few MiB by shrinking the block.
 constexpr size_t kStackBudgetBytes = size_t{8} << 20;
-constexpr size_t kMaxBlockWords = 64;
+constexpr size_t kMaxBlockWords = 128;
 
 // Fills `lanes` lanes with one word. Takes and returns no vector by value: a vector crossing
 // a call would change the calling convention between the AVX2 clone and the default one.
 __attribute__((always_inline)) inline void Fill(Lane* target, size_t lanes, uint64_t word) {
-  const Lane value = {word, word, word, word};
+  const Lane value = {word, word, word, word, word, word, word, word};
   for (size_t l = 0; l < lanes; ++l) target[l] = value;
 }
 
@@ -67,6 +68,18 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
       case Code::Binary:
         if (depth < 2) return;
         --depth;
+        // A right operand that is a variable or its negation joins the operator.
+        if (m_program.back().code == Code::Variable) {
+          instruction = {Code::BinaryVariable, instruction.rank, m_program.back().variable, false};
+          m_program.pop_back();
+        } else if (m_program.back().code == Code::Not && m_program.size() >= 2 &&
+                   m_program[m_program.size() - 2].code == Code::Variable) {
+          instruction = {Code::BinaryVariable, instruction.rank,
+                         m_program[m_program.size() - 2].variable, true};
+          m_program.resize(m_program.size() - 2);
+        }
+        break;
+      case Code::BinaryVariable:
         break;
     }
     m_program.push_back(instruction);
@@ -137,29 +150,40 @@ class RowWalker {
         m_stack(formula.m_maxDepth * m_lanesPerBlock * kWordsPerLane) {}
 
   // Evaluates `words` (at most one block) words starting at word `firstWord` into out.
-  // Compiled for AVX2 too and picked at load time where the processor has it.
-  __attribute__((target_clones("avx2", "default"))) void Run(uint64_t firstWord, uint64_t* out,
-                                                             size_t words) {
+  // Compiled for AVX-512 and AVX2 too; the widest the processor has is picked at load time.
+  __attribute__((target_clones("avx512f", "avx2", "default"))) void Run(uint64_t firstWord,
+                                                                        uint64_t* out,
+                                                                        size_t words) {
     const size_t lanes = (words + kWordsPerLane - 1) / kWordsPerLane;
     const int n = m_formula.m_variableCount;
     const uint64_t firstRow = firstWord * 64;
     const uint64_t lastRow = (firstWord + lanes * kWordsPerLane) * 64 - 1;
     Lane* top = reinterpret_cast<Lane*>(m_stack.data());  // slot of the next push
+    // Writes a variable's column (negated if asked) into `target`: one word repeated when the
+    // column is the same in every word of the block, else word by word.
+    auto column = [&](const CompiledFormula::Instruction& instruction, Lane* target, size_t count)
+        __attribute__((always_inline)) {
+      const int bit = n - 1 - static_cast<int>(instruction.variable);
+      const uint64_t negation = instruction.negated ? ~uint64_t{0} : 0;
+      if (bit < 6) {
+        Fill(target, count, kLowColumns[bit] ^ negation);
+        return true;
+      }
+      if ((firstRow >> bit) == (lastRow >> bit)) {
+        Fill(target, count, (((firstRow >> bit) & 1) ? ~uint64_t{0} : 0) ^ negation);
+        return true;
+      }
+      for (size_t l = 0; l < lanes; ++l)
+        for (size_t w = 0; w < kWordsPerLane; ++w) {
+          const uint64_t row = firstRow + (l * kWordsPerLane + w) * 64;
+          target[l][w] = (((row >> bit) & 1) ? ~uint64_t{0} : 0) ^ negation;
+        }
+      return false;
+    };
     for (const auto& instruction : m_formula.m_program) {
       switch (instruction.code) {
         case CompiledFormula::Code::Variable: {
-          const int bit = n - 1 - static_cast<int>(instruction.variable);
-          if (bit < 6) {
-            Fill(top, lanes, kLowColumns[bit]);
-          } else if ((firstRow >> bit) == (lastRow >> bit)) {
-            Fill(top, lanes, ((firstRow >> bit) & 1) ? ~uint64_t{0} : 0);
-          } else {
-            for (size_t l = 0; l < lanes; ++l)
-              for (size_t w = 0; w < kWordsPerLane; ++w) {
-                const uint64_t row = firstRow + (l * kWordsPerLane + w) * 64;
-                top[l][w] = ((row >> bit) & 1) ? ~uint64_t{0} : 0;
-              }
-          }
+          column(instruction, top, lanes);
           top += m_lanesPerBlock;
           break;
         }
@@ -177,8 +201,32 @@ class RowWalker {
         case CompiledFormula::Code::Binary: {
           Lane* b = top - m_lanesPerBlock;
           Lane* a = b - m_lanesPerBlock;
-          ApplyBinaryLanes(instruction.rank, a, b, lanes);
+          ApplyBinaryLanes<1>(instruction.rank, a, b, lanes);
           top = b;
+          break;
+        }
+        case CompiledFormula::Code::BinaryVariable: {
+          // The right operand is a variable: no push, and a column that is one word repeated
+          // is read from a single lane in the free slot above the stack.
+          Lane* a = top - m_lanesPerBlock;
+          if (!column(instruction, top, 1)) {
+            ApplyBinaryLanes<1>(instruction.rank, a, top, lanes);
+            break;
+          }
+          // A column constant over the block leaves the left operand as it is, negated, or
+          // replaced by a constant: most of the high variables cost nothing.
+          const uint64_t operand = top[0][0];
+          if (operand == 0 || operand == ~uint64_t{0}) {
+            const uint64_t onZero = ApplyBinaryWord(instruction.rank, 0, operand);
+            const uint64_t onOne = ApplyBinaryWord(instruction.rank, ~uint64_t{0}, operand);
+            if (onZero == 0 && onOne != 0) break;
+            if (onZero != 0 && onOne == 0)
+              for (size_t l = 0; l < lanes; ++l) a[l] = ~a[l];
+            else
+              Fill(a, lanes, onZero);
+            break;
+          }
+          ApplyBinaryLanes<0>(instruction.rank, a, top, lanes);
           break;
         }
       }
@@ -190,29 +238,50 @@ class RowWalker {
   }
 
  private:
+  static uint64_t ApplyBinaryWord(int rank, uint64_t a, uint64_t b) {
+    switch (rank) {
+      case 1:
+        return a & b;
+      case 2:
+        return a | b;
+      case 3:
+        return ~a | b;
+      case 4:
+        return ~(a ^ b);
+      case 5:
+        return ~(a & b);
+      case 6:
+        return ~(a | b);
+      default:
+        return a ^ b;
+    }
+  }
+
+  // a[l] = a[l] op b[l * kStride]: a stride of 0 applies one lane to every lane of a.
+  template <size_t kStride>
   __attribute__((always_inline)) static void ApplyBinaryLanes(int rank, Lane* a, const Lane* b,
                                                               size_t lanes) {
     switch (rank) {
       case 1:
-        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] & b[l];
+        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] & b[l * kStride];
         break;
       case 2:
-        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] | b[l];
+        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] | b[l * kStride];
         break;
       case 3:
-        for (size_t l = 0; l < lanes; ++l) a[l] = ~a[l] | b[l];
+        for (size_t l = 0; l < lanes; ++l) a[l] = ~a[l] | b[l * kStride];
         break;
       case 4:
-        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] ^ b[l]);
+        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] ^ b[l * kStride]);
         break;
       case 5:
-        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] & b[l]);
+        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] & b[l * kStride]);
         break;
       case 6:
-        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] | b[l]);
+        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] | b[l * kStride]);
         break;
       default:
-        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] ^ b[l];
+        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] ^ b[l * kStride];
         break;
     }
   }
@@ -257,19 +326,62 @@ bool CompiledFormula::Evaluate(std::string_view assignment) const {
 
 WalkStatus WalkRows(const CompiledFormula& formula, const BlockVisitor& visitor,
                     const CancelToken* cancel) {
-  RowWalker walker(formula);
   const uint64_t rowCount = formula.RowCount();
-  const uint64_t blockRows = formula.BlockWords() * 64;
-  std::vector<uint64_t> block(formula.BlockWords());
-  for (uint64_t firstRow = 0; firstRow < rowCount; firstRow += blockRows) {
-    if (IsCancelled(cancel)) return WalkStatus::Cancelled;
-    const uint64_t rows = std::min(blockRows, rowCount - firstRow);
-    const size_t words = static_cast<size_t>((rows + 63) / 64);
-    walker.Run(firstRow / 64, block.data(), words);
-    if (!visitor(firstRow, std::span<const uint64_t>(block.data(), words), rows))
-      return WalkStatus::Stopped;
-  }
-  return WalkStatus::Finished;
+  const uint64_t blockWords = formula.BlockWords();
+  const uint64_t blockRows = blockWords * 64;
+  const uint64_t blocks = (rowCount + blockRows - 1) / blockRows;
+  // Threads take segments of whole blocks; the visitor still sees every block in order.
+  constexpr uint64_t kSegmentWords = 4096;
+  const uint64_t blocksPerSegment = std::max<uint64_t>(1, kSegmentWords / blockWords);
+  const uint64_t segments = (blocks + blocksPerSegment - 1) / blocksPerSegment;
+  const uint64_t totalWords = (rowCount + 63) / 64;
+  const OrderedPipeline pipeline(ThreadsForWork(totalWords * formula.ProgramSize(), segments));
+  const uint64_t segmentBlocks = pipeline.Threads() == 1 ? 1 : blocksPerSegment;
+  const uint64_t items = (blocks + segmentBlocks - 1) / segmentBlocks;
+
+  std::vector<RowWalker> walkers;
+  walkers.reserve(static_cast<size_t>(pipeline.Threads()));
+  for (int k = 0; k < pipeline.Threads(); ++k) walkers.emplace_back(formula);
+  std::vector<uint64_t> buffers(pipeline.SlotCount() * segmentBlocks * blockWords);
+  auto slotBlock = [&](size_t slot, uint64_t block) {
+    return buffers.data() + (slot * segmentBlocks + block) * blockWords;
+  };
+  // Rows of block `block` of item `item`, and whether that block exists.
+  auto blockRowsOf = [&](uint64_t item, uint64_t block) -> uint64_t {
+    const uint64_t firstRow = (item * segmentBlocks + block) * blockRows;
+    return firstRow < rowCount ? std::min(blockRows, rowCount - firstRow) : 0;
+  };
+
+  bool cancelledWithinItem = false;
+  const WalkStatus status = pipeline.Run(
+      items,
+      [&](uint64_t item, size_t slot, int worker) {
+        for (uint64_t block = 0; block < segmentBlocks; ++block) {
+          const uint64_t rows = blockRowsOf(item, block);
+          if (rows == 0) break;
+          if (block > 0 && IsCancelled(cancel)) return false;
+          walkers[static_cast<size_t>(worker)].Run((item * segmentBlocks + block) * blockWords,
+                                                   slotBlock(slot, block), (rows + 63) / 64);
+        }
+        return true;
+      },
+      [&](uint64_t item, size_t slot) {
+        for (uint64_t block = 0; block < segmentBlocks; ++block) {
+          const uint64_t rows = blockRowsOf(item, block);
+          if (rows == 0) break;
+          if (block > 0 && IsCancelled(cancel)) {
+            cancelledWithinItem = true;
+            return false;
+          }
+          const uint64_t words = (rows + 63) / 64;
+          if (!visitor((item * segmentBlocks + block) * blockRows,
+                       std::span<const uint64_t>(slotBlock(slot, block), words), rows))
+            return false;
+        }
+        return true;
+      },
+      cancel);
+  return cancelledWithinItem ? WalkStatus::Cancelled : status;
 }
 
 TruthTable TruthTable::Zero(int n) {

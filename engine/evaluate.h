@@ -11,6 +11,7 @@
 
 #include "engine/cancel.h"
 #include "engine/notation.h"
+#include "engine/walk_pipeline.h"
 
 namespace truvex {
 
@@ -37,15 +38,20 @@ class CompiledFormula {
   // Bits of rows at or beyond RowCount() are zero.
   void EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words) const;
 
+  // Instructions of the compiled program, a measure of the work per row.
+  size_t ProgramSize() const { return m_program.size(); }
   // Words per block used by walks; the block buffer never grows with the row count.
   size_t BlockWords() const { return m_blockWords; }
 
  private:
-  enum class Code : uint8_t { Variable, False, True, Not, Binary };
+  // BinaryVariable applies a binary operator whose right operand is a variable, negated or
+  // not, without pushing it.
+  enum class Code : uint8_t { Variable, False, True, Not, Binary, BinaryVariable };
   struct Instruction {
     Code code;
-    uint8_t rank;       // binary operator rank 1..7
-    uint32_t variable;  // variable index for Code::Variable
+    uint8_t rank;          // binary operator rank 1..7
+    uint32_t variable;     // variable index for Code::Variable and Code::BinaryVariable
+    bool negated = false;  // for Code::BinaryVariable: the variable's negation is the operand
   };
   std::vector<Instruction> m_program;
   int m_variableCount = 0;
@@ -60,9 +66,9 @@ class CompiledFormula {
 using BlockVisitor =
     std::function<bool(uint64_t firstRow, std::span<const uint64_t> words, uint64_t rowCount)>;
 
-enum class WalkStatus { Finished, Stopped, Cancelled };
-
-// Walks all rows in increasing order in blocks, checking the token once per block.
+// Walks all rows in increasing order in blocks, checking the token once per block. Large walks
+// evaluate on several threads (see WalkThreadCount); the visitor always runs on the calling
+// thread, block after block in row order, so results never depend on the number of threads.
 WalkStatus WalkRows(const CompiledFormula& formula, const BlockVisitor& visitor,
                     const CancelToken* cancel = nullptr);
 

@@ -165,34 +165,57 @@ void InsertInOrder(std::vector<std::pair<int, int>>& order, int count, int line)
   order.insert(position, {count, line});
 }
 
-// Solves a system with variables over the sides compiled for the whole list.
+// Solves a system with variables over the sides compiled for the whole list. Chunks are
+// evaluated on several threads and stored in order on the calling thread.
 SolveOutcome Enumerate(const std::vector<std::pair<CompiledFormula, CompiledFormula>>& equations,
                        SolutionSet& solutions, const CancelToken* cancel) {
   const uint64_t totalWords = (solutions.RowCount() + 63) / 64;
   const uint64_t chunkWords = solutions.ChunkWords();
+  const uint64_t chunkCount = (totalWords + chunkWords - 1) / chunkWords;
   const uint64_t blockWords = std::min(kBlockWords, chunkWords);
   const uint64_t validMask = ValidRowMask(solutions.RowCount());
-  std::vector<uint64_t> chunk(chunkWords), left(blockWords), right(blockWords);
-  for (uint64_t chunkStart = 0; chunkStart < totalWords; chunkStart += chunkWords) {
-    if (IsCancelled(cancel)) return SolveOutcome::Cancelled;
-    for (uint64_t blockStart = 0; blockStart < chunkWords; blockStart += blockWords) {
-      uint64_t* block = chunk.data() + blockStart;
-      std::fill(block, block + blockWords, validMask);
-      // The equation with the most variables goes first; the rest only filter, and a block
-      // that has lost every row needs no further equation.
-      for (const auto& [leftSide, rightSide] : equations) {
-        leftSide.EvaluateWords(chunkStart + blockStart, left.data(), blockWords);
-        rightSide.EvaluateWords(chunkStart + blockStart, right.data(), blockWords);
-        uint64_t any = 0;
-        for (uint64_t w = 0; w < blockWords; ++w) {
-          block[w] &= ~(left[w] ^ right[w]);
-          any |= block[w];
+  uint64_t programSize = 0;
+  for (const auto& [leftSide, rightSide] : equations)
+    programSize += leftSide.ProgramSize() + rightSide.ProgramSize();
+  const OrderedPipeline pipeline(ThreadsForWork(totalWords * programSize, chunkCount));
+  std::vector<uint64_t> chunks(pipeline.SlotCount() * chunkWords);
+  // Each worker evaluates the two sides into its own pair of blocks.
+  std::vector<uint64_t> sides(static_cast<size_t>(pipeline.Threads()) * 2 * blockWords);
+
+  const WalkStatus status = pipeline.Run(
+      chunkCount,
+      [&](uint64_t chunkIndex, size_t slot, int worker) {
+        if (IsCancelled(cancel)) return false;
+        const uint64_t chunkStart = chunkIndex * chunkWords;
+        uint64_t* chunk = chunks.data() + slot * chunkWords;
+        uint64_t* left = sides.data() + static_cast<size_t>(worker) * 2 * blockWords;
+        uint64_t* right = left + blockWords;
+        for (uint64_t blockStart = 0; blockStart < chunkWords; blockStart += blockWords) {
+          uint64_t* block = chunk + blockStart;
+          std::fill(block, block + blockWords, validMask);
+          // The equation with the most variables goes first; the rest only filter, and a
+          // block that has lost every row needs no further equation.
+          for (const auto& [leftSide, rightSide] : equations) {
+            leftSide.EvaluateWords(chunkStart + blockStart, left, blockWords);
+            rightSide.EvaluateWords(chunkStart + blockStart, right, blockWords);
+            uint64_t any = 0;
+            for (uint64_t w = 0; w < blockWords; ++w) {
+              block[w] &= ~(left[w] ^ right[w]);
+              any |= block[w];
+            }
+            if (any == 0) break;
+          }
         }
-        if (any == 0) break;
-      }
-    }
-    solutions.StoreChunk(chunkStart, chunk);
-  }
+        return true;
+      },
+      [&](uint64_t chunkIndex, size_t slot) {
+        solutions.StoreChunk(
+            chunkIndex * chunkWords,
+            std::span<const uint64_t>(chunks.data() + slot * chunkWords, chunkWords));
+        return true;
+      },
+      cancel);
+  if (status == WalkStatus::Cancelled) return SolveOutcome::Cancelled;
   return solutions.Empty() ? SolveOutcome::NoSolutions : SolveOutcome::Solutions;
 }
 
