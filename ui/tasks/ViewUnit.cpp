@@ -169,6 +169,7 @@ void TViewForm::showPlan(const DataViewPlan& plan) {
     }
     case DataViewPlan::Body::List: {
       m_list->setLines(plan.listLines);
+      m_list->setCurrentCell(-1, -1);  // nothing is chosen in a view
       m_list->setColumnWidth(0, 1024);
       m_list->setFixedHeight(kListRows * m_list->verticalHeader()->defaultSectionSize() +
                              m_list->horizontalScrollBar()->sizeHint().height() +

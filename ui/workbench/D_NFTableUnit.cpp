@@ -248,6 +248,18 @@ void TD_NFTableForm::retranslateUi() {
     const auto& form = m_forms[FormIndex(kind)];
     if (form && !formBox(kind)->isHidden()) showForm(kind, *form);
   }
+  fitWidth();
+}
+
+void TD_NFTableForm::fitWidth() {
+  // Texts differ in length between the languages: no button or panel is cut.
+  for (QToolButton* button : {m_editButton, m_addToFileButton})
+    button->setMinimumWidth(button->sizeHint().width());
+  for (QLabel* panel : m_panels)
+    panel->setMinimumWidth(std::max(panel->minimumWidth(), panel->sizeHint().width() + 12));
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  const int wanted = minimumSizeHint().width();
+  if (frame && width() < wanted) frame->resize(frame->width() + wanted - width(), frame->height());
 }
 
 // --- Modes

@@ -67,6 +67,7 @@ class TD_NFTableForm : public QWidget {
   void showCounts();
   void fitTable();
   void fitHeight();
+  void fitWidth();
 
   void setIdle(bool idle);
   void edited();
