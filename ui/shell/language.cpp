@@ -1,8 +1,10 @@
 #include "ui/shell/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -15,17 +17,30 @@ const char* const kDictionaryName = "Qorvel.mld";
 }  // namespace
 
 LanguageSwitch::LanguageSwitch(QObject* parent)
-    : QObject(parent), m_translator(new QTranslator(this)) {}
+    : QObject(parent), m_translator(new QTranslator(this)), m_qtTranslator(new QTranslator(this)) {}
 
 LanguageSwitch::~LanguageSwitch() {
   if (m_installed) QCoreApplication::removeTranslator(m_translator);
+  if (m_qtInstalled) QCoreApplication::removeTranslator(m_qtTranslator);
+}
+
+QStringList LanguageSwitch::DictionaryFolders() {
+  const QString executableFolder = QCoreApplication::applicationDirPath();
+  return {executableFolder, QDir::cleanPath(executableFolder + QStringLiteral("/../share/truvex")),
+          ProgramFolder()};
 }
 
 QString LanguageSwitch::DictionaryPath() {
-  const QString besideExecutable =
-      QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kDictionaryName);
-  if (QFileInfo::exists(besideExecutable)) return besideExecutable;
+  const QStringList folders = DictionaryFolders();
+  for (const QString& folder : folders) {
+    const QString path = folder + QLatin1Char('/') + QLatin1String(kDictionaryName);
+    if (QFileInfo::exists(path)) return path;
+  }
   return ProgramFile(QLatin1String(kDictionaryName));
+}
+
+QString LanguageSwitch::QtCatalogueName(UiLanguage language) {
+  return language == UiLanguage::Russian ? QStringLiteral("qt_ru") : QStringLiteral("qt_uk");
 }
 
 QString LanguageSwitch::Name(UiLanguage language) {
@@ -50,6 +65,14 @@ bool LanguageSwitch::switchTo(UiLanguage language) {
   }
   if (m_current == UiLanguage::Russian)
     m_installed = QCoreApplication::installTranslator(m_translator);
+  // Qt's own texts follow the language; without the catalogue they stay in English.
+  if (m_qtInstalled) {
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    m_qtInstalled = false;
+  }
+  if (m_qtTranslator->load(QtCatalogueName(m_current),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    m_qtInstalled = QCoreApplication::installTranslator(m_qtTranslator);
   // The application posts the change to every window; deliver it now, so that the texts are
   // in the new language when the switch returns.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

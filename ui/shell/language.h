@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
 
@@ -20,6 +21,11 @@ class LanguageSwitch : public QObject {
 
   // The dictionary file: beside the executable, else in the program folder.
   static QString DictionaryPath();
+  // The folders searched for the dictionary, in order: beside the executable, the installed
+  // data folder (share/truvex beside the executable's bin folder), the program folder.
+  static QStringList DictionaryFolders();
+  // Qt's own catalogue of a language ("qt_uk", "qt_ru"), as Debian installs it.
+  static QString QtCatalogueName(UiLanguage language);
   // "Ukrainian" or "Russian".
   static QString Name(UiLanguage language);
 
@@ -28,7 +34,8 @@ class LanguageSwitch : public QObject {
   static UiLanguage Remembered();
 
   // Makes the language current: installs or removes the dictionary, which makes every window
-  // re-apply its texts, and remembers the choice. False when the dictionary cannot be read
+  // re-apply its texts, installs Qt's own catalogue of that language (standard buttons, file
+  // dialogs, edit menus), and remembers the choice. False when the dictionary cannot be read
   // (the texts then stay Ukrainian).
   bool switchTo(UiLanguage language);
 
@@ -39,6 +46,8 @@ class LanguageSwitch : public QObject {
  private:
   QTranslator* m_translator = nullptr;
   bool m_installed = false;
+  QTranslator* m_qtTranslator = nullptr;
+  bool m_qtInstalled = false;
   UiLanguage m_current = UiLanguage::Ukrainian;
 };
 

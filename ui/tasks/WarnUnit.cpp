@@ -50,7 +50,9 @@ TWarnForm::TWarnForm(const WarnRequest& request, QWidget* parent) : QDialog(pare
   m_replaceButton = new QPushButton(QString::fromStdString(request.replaceCaption), this);
   m_replaceButton->setObjectName(QStringLiteral("ReplaceButton"));
   m_replaceButton->setVisible(request.replaceVisible);
-  m_cancelButton = new QPushButton(QString::fromStdString(request.cancelCaption), this);
+  // "Cancel" is Qt's standard button text: Qt's catalogue gives it in the interface language.
+  m_cancelButton = new QPushButton(
+      QCoreApplication::translate("QPlatformTheme", request.cancelCaption.c_str()), this);
   m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
   m_cancelButton->setDefault(true);
   m_cancelButton->setFocus();
