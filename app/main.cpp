@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "ui/shell/FonUnit.h"
 #include "ui/shell/SplashUnit.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
   truvex::RegisterKnownWindows(mainWindow);
   mainWindow.switchLanguage(truvex::LanguageSwitch::Remembered());
   mainWindow.showMaximized();
-  truvex::OpenCommandLineFile(mainWindow, parameters);
+  // Once the event loop runs the main window stands maximised, so that the messages and the
+  // password prompt of the command-line file centre on it.
+  QTimer::singleShot(0, &mainWindow, [&mainWindow, parameters] {
+    truvex::OpenCommandLineFile(mainWindow, parameters);
+  });
   return application.exec();
 }

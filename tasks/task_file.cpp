@@ -371,7 +371,13 @@ FileResult ParseInto(std::string_view bytes, const ReadOptions& options, std::st
   std::string_view text = bytes;
   if (IsSealedFile(bytes)) {
     if (!options.password) return FormatFailure("protected file and no password prompt");
-    password = options.password();
+    std::optional<std::string> typed = options.password();
+    if (!typed) {
+      FileResult cancelled{false, std::string(), "password prompt closed"};
+      cancelled.cancelled = true;
+      return cancelled;
+    }
+    password = std::move(*typed);
     std::optional<std::string> body = UnsealTaskFile(bytes, password);
     if (!body) return FormatFailure("wrong password or damaged protected file");
     opened = std::move(*body);

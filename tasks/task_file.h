@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,9 @@ inline constexpr size_t kTaskFileSizeLimit = size_t{64} << 20;
 // What the marks of a control-task file say after reading: "+(n)" to edit, "(n)" to run.
 enum class ReadPurpose { Edit, Test };
 
-// Asks for the password of a protected file; returns it as code-page-1251 bytes.
-using PasswordPrompt = std::function<std::string()>;
+// Asks for the password of a protected file; returns it as code-page-1251 bytes, or nothing
+// when the user closed the prompt (the open is then cancelled without a message).
+using PasswordPrompt = std::function<std::optional<std::string>()>;
 
 struct ReadOptions {
   ReadPurpose purpose = ReadPurpose::Edit;
@@ -44,8 +46,9 @@ struct ReadOptions {
 // The outcome of a file operation: ok, or the message to show and a detail for logs.
 struct FileResult {
   bool ok = true;
-  std::string message;  // Ukrainian source text (UTF-8); empty when ok
-  std::string detail;   // what went wrong, for diagnostics (not translated)
+  std::string message;     // Ukrainian source text (UTF-8); empty when ok
+  std::string detail;      // what went wrong, for diagnostics (not translated)
+  bool cancelled = false;  // the user gave up (closed the password prompt): nothing to report
 
   explicit operator bool() const { return ok; }
 };

@@ -1028,6 +1028,10 @@
         <source>Додати</source>
         <translation>Добавить</translation>
     </message>
+    <message>
+        <source>Ці дані з такими самими завданнями вже є у файлі.</source>
+        <translation>Эти данные с такими же заданиями уже есть в файле.</translation>
+    </message>
 </context>
 <context>
     <name>TFonForm</name>
@@ -1448,6 +1452,10 @@
         <source>Пароль файлу контрольних завдань</source>
         <translation>Пароль файла контрольных заданий</translation>
     </message>
+    <message>
+        <source>Введіть пароль, з яким файл був записаний:</source>
+        <translation>Введите пароль, с которым файл был записан:</translation>
+    </message>
 </context>
 <context>
     <name>TViewForm</name>
@@ -1496,6 +1504,10 @@
     <message>
         <source>Зберігання файлу</source>
         <translation>Сохранение файла</translation>
+    </message>
+    <message>
+        <source>Файл записано: %1</source>
+        <translation>Файл записан: %1</translation>
     </message>
 </context>
 <context>

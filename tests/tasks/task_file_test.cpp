@@ -320,6 +320,17 @@ TEST(TaskFileTest, ProtectedFileOpensOnlyWithItsPassword) {
   }
   TaskTable current = CurrentTable();
   EXPECT_FALSE(OpenTaskFile(path, {}, current));  // no prompt: refused
+  {
+    // A closed prompt cancels: no message to show, the table untouched.
+    const TaskTable before = current;
+    ReadOptions closed;
+    closed.password = [] { return std::optional<std::string>(); };
+    const FileResult result = OpenTaskFile(path, closed, current);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_TRUE(result.message.empty());
+    EXPECT_EQ(current, before);
+  }
   ReadOptions options;
   int asked = 0;
   options.password = [&] { return ++asked, password; };

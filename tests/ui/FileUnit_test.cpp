@@ -402,6 +402,17 @@ TEST_F(TaskWindowTest, AProtectedControlFileOpensWithItsPasswordOnly) {
   EXPECT_EQ(message, "Неправильний формат файла або пароль");
   EXPECT_EQ(m_form->table().DataRowCount(), 0);
 
+  // The prompt says what to type; closing it gives up quietly (a message box here would be
+  // left unanswered and fail the run), and the table stays as it was.
+  QString label;
+  AnswerNextModal([&label](QWidget* modal) {
+    label = modal->findChild<QLabel*>("PasswordLabel")->text();
+    modal->close();
+  });
+  EXPECT_FALSE(m_commands->open(path));
+  EXPECT_EQ(label, "Введіть пароль, з яким файл був записаний:");
+  EXPECT_EQ(m_form->table().DataRowCount(), 0);
+
   typePassword(QStringLiteral("pаss"));
   EXPECT_TRUE(m_commands->open(path));
   ASSERT_EQ(m_form->table().DataRowCount(), 1);

@@ -85,7 +85,9 @@ void RecentFiles::choose(const QString& path) {
   }
   // The entry stays: the file may be on a medium that is not mounted now.
   const QString name = path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-  QMessageBox::critical(m_menu->window(), QStringLiteral("Truvex"),
+  // Centred on the main window: the menu itself is a closed pop-up by now.
+  QWidget* owner = m_menu->parentWidget() ? m_menu->parentWidget()->window() : nullptr;
+  QMessageBox::critical(owner, QStringLiteral("Truvex"),
                         QCoreApplication::translate("RecentFiles", "Файл (") + name +
                             QStringLiteral(") ") +
                             QCoreApplication::translate("RecentFiles", "не існує"));

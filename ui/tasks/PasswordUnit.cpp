@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -11,8 +12,6 @@
 
 namespace truvex {
 namespace {
-
-std::string g_lastPassword;  // kept for this run only, never written anywhere
 
 // The prompt masks every typed character with "&".
 class AmpersandMask : public QProxyStyle {
@@ -29,9 +28,15 @@ class AmpersandMask : public QProxyStyle {
 TPasswordForm::TPasswordForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PasswordForm"));
   setWindowTitle(QCoreApplication::translate("TPasswordForm", "Пароль файлу контрольних завдань"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  auto* prompt = new QLabel(
+      QCoreApplication::translate("TPasswordForm", "Введіть пароль, з яким файл був записаний:"),
+      this);
+  prompt->setObjectName(QStringLiteral("PasswordLabel"));
   m_edit = new QLineEdit(this);
   m_edit->setObjectName(QStringLiteral("PasswordEdit"));
+  prompt->setBuddy(m_edit);
   auto* mask = new AmpersandMask;
   mask->setParent(m_edit);
   m_edit->setStyle(mask);
@@ -46,7 +51,8 @@ TPasswordForm::TPasswordForm(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(ok);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(50, 24, 47, 14);
+  layout->setContentsMargins(50, 18, 47, 14);
+  layout->addWidget(prompt);
   layout->addWidget(m_edit);
   layout->addSpacing(12);
   layout->addLayout(buttons);
@@ -58,10 +64,10 @@ std::string TPasswordForm::password() const {
   return ToCp1251(m_edit->text());
 }
 
-std::string AskPassword(QWidget* parent) {
+std::optional<std::string> AskPassword(QWidget* parent) {
   TPasswordForm prompt(parent);
-  if (prompt.exec() == QDialog::Accepted) g_lastPassword = prompt.password();
-  return g_lastPassword;
+  if (prompt.exec() != QDialog::Accepted) return std::nullopt;
+  return prompt.password();
 }
 
 }  // namespace truvex

@@ -2,6 +2,7 @@
 // The password prompt of a protected control-task file.
 
 #include <QDialog>
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -20,8 +21,7 @@ class TPasswordForm : public QDialog {
   QLineEdit* m_edit;
 };
 
-// Asks for a password. The prompt has no Cancel: closed another way, it gives the password
-// entered last in this run (empty at first).
-std::string AskPassword(QWidget* parent);
+// Asks for a password; nothing when the prompt was closed without Ok.
+std::optional<std::string> AskPassword(QWidget* parent);
 
 }  // namespace truvex

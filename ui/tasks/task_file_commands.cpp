@@ -88,9 +88,9 @@ void TaskFileCommands::install() {
 void TaskFileCommands::showMessage(const std::string& utf8, bool error) {
   const QString text = QCoreApplication::translate(kTasksContext, utf8.c_str());
   if (error)
-    QMessageBox::critical(&m_form, QStringLiteral("Truvex"), text);
+    QMessageBox::critical(&m_main, QStringLiteral("Truvex"), text);
   else
-    QMessageBox::information(&m_form, QStringLiteral("Truvex"), text);
+    QMessageBox::information(&m_main, QStringLiteral("Truvex"), text);
 }
 
 bool TaskFileCommands::settingsWindowsClosed(int command) {
@@ -99,13 +99,13 @@ bool TaskFileCommands::settingsWindowsClosed(int command) {
       m_main.children().Exists(QStringLiteral("GlobalToolsForm")),
       m_main.children().Exists(QStringLiteral("DetalToolsForm")), TasksTranslate());
   if (message.empty()) return true;
-  QMessageBox::information(&m_form, QStringLiteral("Truvex"), QString::fromStdString(message));
+  QMessageBox::information(&m_main, QStringLiteral("Truvex"), QString::fromStdString(message));
   return false;
 }
 
 bool TaskFileCommands::runSavePrompt() {
   return RunSavePrompt(
-      m_form.table(), m_form.caption().toStdString(), GuiWarnHook(&m_form),
+      m_form.table(), m_form.caption().toStdString(), GuiWarnHook(&m_main),
       [this] { return save(false); }, TasksTranslate());
 }
 
@@ -137,7 +137,7 @@ bool TaskFileCommands::open(const QString& path, bool forTest) {
     request.folder = m_folder;
     request.fileName = forTest ? QString() : QStringLiteral("Logic.tvf");
     request.filters = OpenFilters(forTest);
-    chosen = m_dialog(&m_form, request);
+    chosen = m_dialog(&m_main, request);
   }
   if (chosen.isEmpty()) {
     // Cancelled: the table is as it was, the changed state too.
@@ -149,13 +149,14 @@ bool TaskFileCommands::open(const QString& path, bool forTest) {
   }
   ReadOptions options;
   options.purpose = forTest ? ReadPurpose::Test : ReadPurpose::Edit;
-  options.password = [this] { return AskPassword(&m_form); };
+  options.password = [this] { return AskPassword(&m_main); };
   options.translate = TasksTranslate();
   TaskTable loaded = m_form.table();
   const FileResult result = OpenTaskFile(QFile::encodeName(chosen).toStdString(), options, loaded);
   if (!result) {
-    // The table on screen is untouched: nothing read half-way replaces it.
-    showMessage(result.message);
+    // The table on screen is untouched: nothing read half-way replaces it. A closed password
+    // prompt is the user's own choice and needs no message.
+    if (!result.cancelled) showMessage(result.message);
     if (wasChanged) {
       m_form.table().SetChanged(true);
       m_form.refresh();
@@ -182,7 +183,7 @@ bool TaskFileCommands::save(bool askBeforeReplacing) {
   if ((IsNeverSaved(caption) || askBeforeReplacing) && QFileInfo::exists(target)) {
     const QString question =
         QString::fromStdString(OverwriteQuestion(target.toStdString(), TasksTranslate()));
-    if (QMessageBox::question(&m_form, QStringLiteral("Truvex"), question,
+    if (QMessageBox::question(&m_main, QStringLiteral("Truvex"), question,
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return false;
   }
@@ -197,6 +198,8 @@ bool TaskFileCommands::save(bool askBeforeReplacing) {
   m_form.setCaption(full);
   m_folder = QFileInfo(full).absolutePath();
   if (table.Kind() == FileKind::Ordinary) m_main.recentFiles().update(full);
+  m_main.showHint(Tr(QT_TRANSLATE_NOOP("TaskFileCommands", "Файл записано: %1"))
+                      .arg(QDir::toNativeSeparators(full)));
   return true;
 }
 
@@ -215,7 +218,7 @@ bool TaskFileCommands::saveAs() {
   request.folder = m_folder;
   request.fileName = QFileInfo(m_form.caption()).fileName();
   request.filters = SaveFilters(table.Kind());
-  const QString chosen = m_dialog(&m_form, request);
+  const QString chosen = m_dialog(&m_main, request);
   if (chosen.isEmpty()) return false;
   const QString previous = m_form.caption();
   m_form.setCaption(QFileInfo(chosen).absoluteFilePath());

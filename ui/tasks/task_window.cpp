@@ -1,5 +1,6 @@
 #include "ui/tasks/task_window.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -16,8 +17,14 @@ TFileForm* CreateTaskTableWindow(TFonForm& main) {
     auto* commands = new TaskFileCommands(owner, *form, form);
     commands->setObjectName(QStringLiteral("TaskFileCommands"));
     commands->install();
-    TaskFileLink::Install(&owner,
-                          [form](const AddRequest& request) { return form->addData(request); });
+    TaskFileLink::Install(&owner, [form, &owner](const AddRequest& request) {
+      const AddResult result = form->addData(request);
+      // Nothing changes and no dialog shows: the hint line says why.
+      if (result.outcome == AddOutcome::Unchanged)
+        owner.showHint(QCoreApplication::translate(
+            "TFileForm", "Ці дані з такими самими завданнями вже є у файлі."));
+      return result;
+    });
     return form;
   });
   QMdiSubWindow* window = main.openWindow(QStringLiteral("FileForm"));
