@@ -14,7 +14,11 @@ QString ProgramFolder() {
     return QDir::cleanPath(QDir(home).absolutePath());
   }
   const QString executableFolder = QCoreApplication::applicationDirPath();
-  if (!executableFolder.isEmpty() && QFileInfo(executableFolder).isWritable())
+  // An installed program (its data in share/truvex beside its bin folder) never writes into
+  // the shared bin folder, even when it could (run by root).
+  const bool installed = QFileInfo(executableFolder + QStringLiteral("/../share/truvex")).isDir() &&
+                         QFileInfo(executableFolder).fileName() == QLatin1String("bin");
+  if (!installed && !executableFolder.isEmpty() && QFileInfo(executableFolder).isWritable())
     return QDir::cleanPath(executableFolder);
   const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(dataFolder);

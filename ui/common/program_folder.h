@@ -5,8 +5,9 @@
 
 namespace truvex {
 
-// TRUVEX_HOME when set; else the executable's folder when it is writable; else the
-// per-user data folder (created when missing). Never ends with a separator.
+// TRUVEX_HOME when set; else the executable's folder when it is writable and not an
+// installed bin folder; else the per-user data folder (created when missing). Never ends
+// with a separator.
 QString ProgramFolder();
 
 // A file name inside the program folder.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
@@ -29,6 +30,8 @@ void SetApplicationIdentity() {
   QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
   QCoreApplication::setOrganizationName(QStringLiteral("Truvex"));
   QCoreApplication::setApplicationName(QStringLiteral("Truvex"));
+  // Ties the windows to the installed desktop entry (its icon and name on the desktop).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.truvex.Truvex"));
 }
 
 namespace {
