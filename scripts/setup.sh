@@ -7,6 +7,8 @@ truvex_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsodium-dev pkg-config libboost1.81-dev
   xvfb xauth
+  qt6-translations-l10n
+  desktop-file-utils appstream shared-mime-info
 )
 
 truvex_install_packages() {
