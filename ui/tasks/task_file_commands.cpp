@@ -48,18 +48,21 @@ QString SaveFilters(FileKind kind) {
 }
 
 QString StandardDialog(QWidget* parent, const FileDialogRequest& request) {
-  const QString start = QDir(request.folder).filePath(request.fileName);
-  if (request.save) {
-    QString chosen = QFileDialog::getSaveFileName(parent, request.title, start, request.filters);
-    // The dialog's default extension.
-    if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
-      chosen += request.filters.contains(QLatin1String("*.tvt")) &&
-                        !request.filters.contains(QLatin1String("*.tvf"))
-                    ? QStringLiteral(".tvt")
-                    : QStringLiteral(".tvf");
-    return chosen;
-  }
-  return QFileDialog::getOpenFileName(parent, request.title, start, request.filters);
+  QFileDialog dialog(parent, request.title, request.folder, request.filters);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  // Wide enough to show the size, type and date columns whole in either language.
+  dialog.resize(860, 540);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  QString chosen = dialog.selectedFiles().constFirst();
+  // The dialog's default extension.
+  if (request.save && QFileInfo(chosen).suffix().isEmpty())
+    chosen += request.filters.contains(QLatin1String("*.tvt")) &&
+                      !request.filters.contains(QLatin1String("*.tvf"))
+                  ? QStringLiteral(".tvt")
+                  : QStringLiteral(".tvf");
+  return chosen;
 }
 
 bool IsNeverSaved(const QString& caption) {
