@@ -24,34 +24,11 @@
 namespace truvex {
 namespace {
 
+using testing::LongClassWalkFormula;
 using testing::MessageBoxCatcher;
+using testing::NameChain;
 using testing::WaitUntil;
 using testing::WorkbenchFixture;
-
-// "A op B op C ..." over the first `count` single letters.
-std::string Chain(int count, char op) {
-  std::string formula;
-  for (int k = 0; k < count; ++k) {
-    if (k) formula += op;
-    formula += static_cast<char>('A' + k);
-  }
-  return formula;
-}
-
-// Identically true over 30 variables with a long tail: the class walk visits all 2^30 rows.
-std::string LongClassWalk() {
-  std::string tail;
-  for (int round = 0; round < 4; ++round) {
-    for (int k = 0; k < 30; ++k) {
-      if (!tail.empty()) tail += OperatorChars[static_cast<size_t>(1 + (k + round) % 7)];
-      tail += static_cast<char>('A' + k % 26);
-      if (k >= 26) tail += static_cast<char>('2' + k - 26);
-    }
-  }
-  return "A\xD3\xD1"
-         "A\xD3(" +
-         tail + ")";
-}
 
 class InputFormFitTest : public ::testing::Test {
  protected:
@@ -159,7 +136,7 @@ TEST_F(InputFormFitTest, TheWindowFollowsTheClientAreaAndNeverCutsItsControlsOff
 TEST_F(InputFormFitTest, AShortenedFormSaysSoAndCopiesOrSavesWhole) {
   open(false, false, true);
   // A disjunction of 10 names: its ДДНФ of 1023 clauses is longer than the preview.
-  const std::string formula = Chain(10, '\xD3');
+  const std::string formula = NameChain(10, '\xD3');
   build(formula);
   CheckContext context;
   const CheckResult checked = CheckFormula(formula, context);
@@ -209,7 +186,7 @@ TEST_F(InputFormFitTest, AShortenedFormSaysSoAndCopiesOrSavesWhole) {
 TEST_F(InputFormFitTest, AFormBeyondTheWholeFormBoundIsRefusedClearly) {
   open(false, false, true);
   // 21 names: the ДДНФ has about 2 million clauses, well over the bound.
-  build(Chain(21, '\xD3'));
+  build(NameChain(21, '\xD3'));
   auto* note = find<QLabel>("DDNFShortenedNote");
   ASSERT_TRUE(note->isVisible());
   EXPECT_TRUE(note->text().contains(QStringLiteral("не можна скопіювати")))
@@ -226,7 +203,7 @@ TEST_F(InputFormFitTest, AFormBeyondTheWholeFormBoundIsRefusedClearly) {
 
 TEST_F(InputFormFitTest, EveryTableRowShowsItsNumber) {
   open(true, false, false);
-  build(Chain(4, '\xD4'));
+  build(NameChain(4, '\xD4'));
   const auto numbers = [this] {
     QStringList shown;
     for (int row = 0; row < table()->rowCount(); ++row)
@@ -239,13 +216,7 @@ TEST_F(InputFormFitTest, EveryTableRowShowsItsNumber) {
   QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(numbers(), "8 9 10 11 12 13 14 15");
 
-  std::string thirty;
-  for (int k = 0; k < 30; ++k) {
-    if (k) thirty += '\xD8';
-    thirty += static_cast<char>('A' + k % 26);
-    if (k >= 26) thirty += static_cast<char>('2' + k - 26);
-  }
-  build(thirty);
+  build(NameChain(30, '\xD8'));
   const int width = table()->verticalHeader()->width();
   table()->setFocus();
   QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
@@ -256,7 +227,7 @@ TEST_F(InputFormFitTest, EveryTableRowShowsItsNumber) {
 TEST_F(InputFormFitTest, EscCancelsALongComputationAsCancelDoes) {
   open(true, false, false);
   find<QCheckBox>("ClassCheckBox")->setChecked(true);
-  edit()->setFormulaText(LongClassWalk());
+  edit()->setFormulaText(LongClassWalkFormula());
   QTest::keyClick(edit(), Qt::Key_Return);
   ASSERT_TRUE(window()->IsBusy());
   QWidget* focus = QApplication::focusWidget();

@@ -281,12 +281,7 @@ TEST_F(InputFormTest, FourVariableTableMovesByPageAndCtrlEnd) {
 
 TEST_F(InputFormTest, ThirtyVariableTableGoesAnywhereInstantly) {
   open(true, false, false);
-  std::string formula;
-  for (int k = 0; k < 30; ++k) {
-    if (k) formula += '\xD8';
-    formula += static_cast<char>('A' + k % 26);
-    if (k >= 26) formula += static_cast<char>('2' + k - 26);
-  }
+  const std::string formula = testing::NameChain(30, '\xD8');
   enterFormula(formula);
   pressOk();
   EXPECT_EQ(scrollBar()->maximum(), 1 << 30);
@@ -322,20 +317,7 @@ TEST_F(InputFormTest, AFormulaWithoutVariablesGivesItsValueOrItsConjunctiveForm)
 TEST_F(InputFormTest, CancelDuringALongClassWalkStopsAtOnceAndShowsNothing) {
   TInputForm* window = open(false, true, false);
   find<QCheckBox>("ClassCheckBox")->setChecked(true);
-  // Identically true over 30 variables: the class walk must visit all 2^30 rows, and a long
-  // tail keeps it busy for a good while.
-  std::string tail;
-  for (int round = 0; round < 4; ++round) {
-    for (int k = 0; k < 30; ++k) {
-      if (!tail.empty()) tail += OperatorChars[static_cast<size_t>(1 + (k + round) % 7)];
-      tail += static_cast<char>('A' + k % 26);
-      if (k >= 26) tail += static_cast<char>('2' + k - 26);
-    }
-  }
-  const std::string formula =
-      "A\xD3\xD1"
-      "A\xD3(" +
-      tail + ")";
+  const std::string formula = testing::LongClassWalkFormula();
   enterFormula(formula);
   QTest::keyClick(edit(), Qt::Key_Return);
   ASSERT_TRUE(window->IsBusy());

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include "dictionary_fixture.h"
 #include "tasks/add_protocol.h"
 #include "ui/common/ErrorUnit.h"
 #include "ui/common/program_folder.h"
@@ -20,22 +21,7 @@ namespace truvex {
 namespace {
 
 // The dictionary is built beside the program; the tests read it from the program folder.
-class LanguageTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const QString built = QCoreApplication::applicationDirPath() + "/../Qorvel.mld";
-    ASSERT_TRUE(QFile::exists(built)) << "build the dictionary first (target truvex_dictionary)";
-    QFile::remove(ProgramFile("Qorvel.mld"));
-    ASSERT_TRUE(QFile::copy(built, ProgramFile("Qorvel.mld")));
-    m_main = std::make_unique<TFonForm>();
-  }
-  void TearDown() override {
-    m_main->switchLanguage(UiLanguage::Ukrainian);
-    m_main.reset();
-    QFile::remove(ProgramFile("Qorvel.mld"));
-  }
-  std::unique_ptr<TFonForm> m_main;
-};
+using LanguageTest = testing::DictionaryFixture;
 
 TEST_F(LanguageTest, RussianAndBackRetranslatesTheMainWindow) {
   m_main->switchLanguage(UiLanguage::Russian);

@@ -11,30 +11,15 @@
 #include <QPushButton>
 #include <memory>
 
+#include "dictionary_fixture.h"
 #include "tasks/warn_dialog.h"
-#include "ui/common/program_folder.h"
 #include "ui/shell/FonUnit.h"
 #include "ui/tasks/WarnUnit.h"
 
 namespace truvex {
 namespace {
 
-class QtTextsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const QString built = QCoreApplication::applicationDirPath() + "/../Qorvel.mld";
-    ASSERT_TRUE(QFile::exists(built)) << "build the dictionary first (target truvex_dictionary)";
-    QFile::remove(ProgramFile("Qorvel.mld"));
-    ASSERT_TRUE(QFile::copy(built, ProgramFile("Qorvel.mld")));
-    m_main = std::make_unique<TFonForm>();
-  }
-  void TearDown() override {
-    m_main->switchLanguage(UiLanguage::Ukrainian);
-    m_main.reset();
-    QFile::remove(ProgramFile("Qorvel.mld"));
-  }
-  std::unique_ptr<TFonForm> m_main;
-};
+using QtTextsTest = testing::DictionaryFixture;
 
 TEST_F(QtTextsTest, StandardButtonsDialogsAndEditMenusSpeakTheInterfaceLanguage) {
   struct Case {

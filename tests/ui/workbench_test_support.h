@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/notation.h"
 #include "ui/common/busy_work.h"
 #include "ui/common/program_folder.h"
 #include "ui/shell/FonUnit.h"
@@ -30,6 +32,33 @@ inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000) 
     QTest::qWait(2);
   }
   return true;
+}
+
+// The first `count` variable names (A … Z, then A2, B2 …) joined by the operator byte `op`.
+inline std::string NameChain(int count, char op) {
+  std::string formula;
+  for (int k = 0; k < count; ++k) {
+    if (k) formula += op;
+    formula += static_cast<char>('A' + k % 26);
+    if (k >= 26) formula += static_cast<char>('2' + k - 26);
+  }
+  return formula;
+}
+
+// Identically true over 30 variables with a long tail: a class walk must visit all 2^30 rows,
+// which keeps it busy for a good while.
+inline std::string LongClassWalkFormula() {
+  std::string tail;
+  for (int round = 0; round < 4; ++round) {
+    for (int k = 0; k < 30; ++k) {
+      if (!tail.empty()) tail += OperatorChars[static_cast<size_t>(1 + (k + round) % 7)];
+      tail += static_cast<char>('A' + k % 26);
+      if (k >= 26) tail += static_cast<char>('2' + k - 26);
+    }
+  }
+  return "A\xD3\xD1"
+         "A\xD3(" +
+         tail + ")";
 }
 
 // Answers the next message box with its default button and keeps its text.
