@@ -4,6 +4,26 @@
 <context>
     <name>Engine</name>
     <message>
+        <source>Контроль можна виконати лише за файлом контрольних завдань !</source>
+        <translation>Контроль можно выполнить только по файлу контрольных заданий !</translation>
+    </message>
+    <message>
+        <source>У файлі немає жодного завдання !</source>
+        <translation>В файле нет ни одного задания !</translation>
+    </message>
+    <message>
+        <source>Номери завдань у файлі мають бути 1, 2, ... без пропусків і повторів !</source>
+        <translation>Номера заданий в файле должны быть 1, 2, ... без пропусков и повторов !</translation>
+    </message>
+    <message>
+        <source>Мінімальні форми завдання №</source>
+        <translation>Минимальные формы задания №</translation>
+    </message>
+    <message>
+        <source> надто великі, щоб перевірити відповідь !</source>
+        <translation> слишком велики, чтобы проверить ответ !</translation>
+    </message>
+    <message>
         <source>Ці дані не передбачені для вибраного завдання !</source>
         <translation>Эти данные не предусмотрены для выбранного задания !</translation>
     </message>
@@ -1760,6 +1780,67 @@
     <message>
         <source>Відміна</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TAnswerForm</name>
+    <message>
+        <source>Результати виконання завдання</source>
+        <translation>Результаты выполнения задания</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+</context>
+<context>
+    <name>TTestForm</name>
+    <message>
+        <source>Для завантаження чергового завдання натисніть двічі ліву кнопку миші у вікні завдань</source>
+        <translation>Для загрузки очередного задания дважды нажмите левую кнопку мыши в окне заданий</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Не існує</source>
+        <translation>Не существует</translation>
+    </message>
+    <message>
+        <source>Немає розв&apos;язків</source>
+        <translation>Нет решений</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>(Перевіряється відповідь ...)</source>
+        <translation>(Проверяется ответ ...)</translation>
+    </message>
+</context>
+<context>
+    <name>TestRunner</name>
+    <message>
+        <source>Для того, щоб розпочати контроль,
+треба закрити всі вікна, крім вікна з завданнями!
+Закрити ці вікна ?</source>
+        <translation>Для того, чтобы начать контроль,
+нужно закрыть все окна, кроме окна с заданиями!
+Закрыть эти окна ?</translation>
+    </message>
+    <message>
+        <source>(Перевіряються завдання ...)</source>
+        <translation>(Проверяются задания ...)</translation>
     </message>
 </context>
 </TS>

@@ -10,4 +10,8 @@ QString TranslateEngineText(std::string_view utf8Source) {
   return QCoreApplication::translate(kEngineContext, source.c_str());
 }
 
+Translate EngineTranslate() {
+  return [](std::string_view source) { return TranslateEngineText(source).toStdString(); };
+}
+
 }  // namespace truvex

@@ -7,7 +7,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "ui/common/pictures.h"
@@ -136,6 +138,34 @@ void TFonForm::setFileCommands(FileCommands commands) {
 void TFonForm::setTestStarter(std::function<void()> starter) {
   m_testStarter = std::move(starter);
   updateAvailability();
+}
+
+void TFonForm::setTestLock(bool locked) {
+  if (locked == m_testLocked) return;
+  m_testLocked = locked;
+  QList<QAction*> commands =
+      menuBar()->actions() + m_upperRow->actions() + m_lowerRow->actions() + m_actions.values();
+  for (QMenu* menu : m_menus) commands << menu->menuAction();
+  if (!locked) {
+    for (auto it = m_enabledBeforeLock.begin(); it != m_enabledBeforeLock.end(); ++it)
+      it.key()->setEnabled(it.value());
+    m_enabledBeforeLock.clear();
+    updateAvailability();
+    return;
+  }
+  m_enabledBeforeLock.clear();
+  for (QAction* command : commands) {
+    if (m_enabledBeforeLock.contains(command)) continue;
+    m_enabledBeforeLock.insert(command, command->isEnabled());
+    command->setEnabled(false);
+  }
+  // The input panel and the help menu stay at hand; the help pages do not.
+  m_actions["CalcAction"]->setEnabled(true);
+  for (const char* open : {"HelpMenu", "LangMenu"}) m_menus[open]->menuAction()->setEnabled(true);
+  for (const char* open : {"LangUkrMenu", "LangRusMenu", "About"})
+    m_actions[open]->setEnabled(true);
+  for (QAction* item : menuBar()->actions())
+    if (item->menu() == m_menus["HelpMenu"]) item->setEnabled(true);
 }
 
 void TFonForm::openFromCommandLine(const QString& path) {

@@ -71,6 +71,11 @@ class TFonForm : public QMainWindow {
   void openFromCommandLine(const QString& path);
   // Installs the start of a test ("Виконати"), which enables the item.
   void setTestStarter(std::function<void()> starter);
+  // A running test locks the program: every menu bar item, tool bar button and command but the
+  // input panel and the help menu's language and About items. Unlocking restores each command
+  // as it was.
+  void setTestLock(bool locked);
+  bool testLocked() const { return m_testLocked; }
   // Open mode of the next Open (see OpenMode).
   int openMode() const { return m_openMode; }
   void setOpenMode(int mode) { m_openMode = mode; }
@@ -122,6 +127,8 @@ class TFonForm : public QMainWindow {
   std::function<void()> m_testStarter;
   int m_openMode = OpenWithDialog;
   bool m_syncingItems = false;
+  bool m_testLocked = false;
+  QHash<QAction*, bool> m_enabledBeforeLock;
 };
 
 }  // namespace truvex

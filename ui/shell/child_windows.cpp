@@ -47,6 +47,10 @@ bool ChildWindows::IsWorkbench(const QString& name) {
   return WorkbenchNames().contains(name);
 }
 
+bool ChildWindows::TakesFormulas(const QString& name) {
+  return IsWorkbench(name) || name == QLatin1String("TestForm");
+}
+
 QMdiSubWindow* ChildWindows::Adopt(QWidget* form, const QString& name) {
   form->setObjectName(name);
   auto* window = new ChildSubWindow([this](QMdiSubWindow* closed) { RunCloseProtocol(closed); });
@@ -132,7 +136,7 @@ void ChildWindows::RunCloseProtocol(QMdiSubWindow* window) {
 void ChildWindows::OnActivated(QMdiSubWindow* window) {
   if (!window || TargetMark(window) == kClosing) return;
   const QString name = window->objectName();
-  if (IsWorkbench(name))
+  if (TakesFormulas(name))
     MakeTarget(name);
   else if (name != InputPanelName())
     m_mainTag = 1;

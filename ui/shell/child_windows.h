@@ -29,6 +29,8 @@ class ChildWindows : public QObject {
   // SystemaForm, MinimForm, PostForm.
   static const QStringList& WorkbenchNames();
   static bool IsWorkbench(const QString& name);
+  // Whether the input panel types into the window: the workbench windows and the test window.
+  static bool TakesFormulas(const QString& name);
   // The input panel's component name.
   static QString InputPanelName() { return QStringLiteral("CalcForm"); }
 

@@ -281,6 +281,13 @@ void TFileForm::doubleClickCell(int row, int column) {
   if (const CellHandler& handler = chosenHandler()) handler(row, column);
 }
 
+void TFileForm::setTestLock(bool locked) {
+  m_kindGroup->setEnabled(!locked);
+  m_doubleClickGroup->setEnabled(!locked);
+  if (!locked && m_table.DataRowCount() > 0) selectCell(0, 0);
+  updateButtons();
+}
+
 bool TFileForm::testRunning() const {
   return m_main.children().Exists(QStringLiteral("TestForm"));
 }

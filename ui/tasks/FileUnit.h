@@ -66,6 +66,9 @@ class TFileForm : public QWidget {
   void setTaskSettingsOpener(CellHandler handler);
   // While a test runs a double click goes here instead: the examinee picks the next task.
   void setTestPicker(CellHandler handler);
+  // A running test locks the file kind, the double-click choice and the buttons that load or
+  // set up tasks; unlocking enables them again and goes to the first data item.
+  void setTestLock(bool locked);
   // The double click on (row, column), as the grid, "Завантажити" and "Всі" run it: the
   // window goes behind the others and the cell goes to the test or to the chosen handler.
   void doubleClickCell(int row, int column);

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "control/control_test_support.h"
+#include "modal_helpers.h"
+#include "tasks/task_file.h"
+#include "ui/common/FormulaEdit.h"
+#include "ui/common/history_list.h"
+#include "ui/common/line_list.h"
+#include "ui/common/program_folder.h"
+#include "ui/common/truth_table_grid.h"
+#include "ui/control/TestUnit.h"
+#include "ui/control/test_run.h"
+#include "ui/shell/FonUnit.h"
+#include "ui/shell/window_catalog.h"
+#include "ui/tasks/FileUnit.h"
+#include "ui/tasks/task_file_commands.h"
+
+namespace truvex {
+namespace {
+
+using testing::AnswerNextModal;
+using testing_support::ControlTableBuilder;
+using testing_support::Cp;
+using testing_support::FakeClock;
+
+// The program with its task table, a control-task file the Open dialog picks, and the
+// results of every finished test.
+class TestWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_main = std::make_unique<TFonForm>();
+    m_main->resize(1200, 800);
+    m_main->show();
+    RegisterKnownWindows(*m_main);
+    m_tasks = qobject_cast<TFileForm*>(m_main->children().Find("FileForm")->widget());
+    ASSERT_NE(m_tasks, nullptr);
+    m_runner = m_tasks->findChild<TestRunner*>("TestRunner");
+    ASSERT_NE(m_runner, nullptr);
+    m_tasks->findChild<TaskFileCommands*>("TaskFileCommands")
+        ->setFileDialog([this](QWidget*, const FileDialogRequest&) { return m_file; });
+    TestRunner::Hooks hooks;
+    hooks.test.clock = m_clock.AsClock();
+    hooks.test.showResults = [this](const TestSession& session) {
+      m_results.push_back(session.Positions());
+    };
+    m_runner->setHooks(hooks);
+  }
+  void TearDown() override {
+    if (TTestForm* form = m_runner->testForm()) {
+      form->findChild<QPushButton*>("ExitButton")->click();
+      QTRY_VERIFY(!m_runner->testForm());
+    }
+    m_tasks->table().SetChanged(false);
+    m_main->children().SetChanged(false);
+    m_main.reset();
+  }
+
+  // Saves the table as the control-task file the next Open picks.
+  void useFile(TaskTable& table) {
+    m_file = ProgramFile(QStringLiteral("test.tvt"));
+    ASSERT_TRUE(SaveTaskFile(QFile::encodeName(m_file).toStdString(), table));
+  }
+  TTestForm* startTest() {
+    m_main->action("TestRunMenu")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_runner->testForm() != nullptr; }, 5000));
+    return m_runner->testForm();
+  }
+  template <class T>
+  T* control(const char* name) {
+    return m_runner->testForm()->findChild<T*>(QString::fromLatin1(name));
+  }
+  bool shown(const char* name) { return control<QWidget>(name)->isVisible(); }
+  void click(const char* name) { control<QPushButton>(name)->click(); }
+  // Clicks a button and closes the verdict window that follows; returns its text.
+  QString clickAndReadVerdict(const char* name) {
+    auto text = std::make_shared<QString>();
+    AnswerNextModal([text](QWidget* modal) {
+      *text = modal->findChild<QLabel*>("AnswerLabel")->text();
+      modal->findChild<QPushButton*>("OKBitBtn")->click();
+    });
+    click(name);
+    EXPECT_TRUE(QTest::qWaitFor([text] { return !text->isEmpty(); }, 5000)) << name;
+    return *text;
+  }
+
+  std::unique_ptr<TFonForm> m_main;
+  TFileForm* m_tasks = nullptr;
+  TestRunner* m_runner = nullptr;
+  FakeClock m_clock;
+  QString m_file;
+  std::vector<std::vector<Position>> m_results;
+};
+
+// One task of every kind, in the fixed order.
+TaskTable& EveryKind(ControlTableBuilder& builder) {
+  builder.Task(builder.Formula("AТB"), 1, 0);
+  builder.Task(builder.Formula("AТB"), 2, 0);
+  builder.Task(builder.Formula("AТB"), 3, 0);
+  const int table = builder.Row(DataFamily::TruthTable, {"A|B|F|", "0110"});
+  builder.Task(table, 4, 0).Task(table, 5, 0);
+  builder.Task(builder.Row(DataFamily::Formulas, {"AФB", "СAУB"}), 6, 0);
+  builder.Task(builder.Row(DataFamily::Formulas, {"AФB", "A", "B"}), 7, 0);
+  builder.Task(builder.Row(DataFamily::Equations, {"AУB=1", "AТB=0"}), 8, 0);
+  builder.Task(builder.Formula("AУB"), 9, 0);
+  builder.Task(builder.Formula("AУB"), 10, 0);
+  return builder.Table();
+}
+
+struct KindCase {
+  int kind;
+  std::vector<const char*> buttons;  // the answer buttons shown
+  std::function<void(TTestForm&)> answerRight;
+  const char* submit;
+};
+
+void SetAnswer(TTestForm& form, const char* utf8) {
+  form.findChild<FormulaEdit*>("EditT2")->setFormulaText(Cp(utf8));
+}
+LineList* Lines(TTestForm& form) {
+  return form.findChild<LineList*>("TableT1");
+}
+
+std::vector<KindCase> KindCases() {
+  return {
+      {1,
+       {"OkButton"},
+       [](TTestForm& form) {
+         QTest::keyClicks(form.findChild<TruthTableGrid*>("TableT1"), "x0001");
+       },
+       "OkButton"},
+      {2,
+       {"OkButton", "NoD_NFBitBtn"},
+       [](TTestForm& form) { SetAnswer(form, "(AУB)Т(AУСB)Т(СAУB)"); },
+       "OkButton"},
+      {3,
+       {"OkButton", "NoD_NFBitBtn"},
+       [](TTestForm& form) {
+         // Typed as an examinee types it: letters upper-cased, "&" the conjunction key.
+         QTest::keyClicks(form.findChild<FormulaEdit*>("EditT2"), "a");
+         QTest::keyClick(form.findChild<FormulaEdit*>("EditT2"), Qt::Key_2, Qt::AltModifier);
+         QTest::keyClicks(form.findChild<FormulaEdit*>("EditT2"), "b");
+       },
+       "OkButton"},
+      {4,
+       {"OkButton", "NoD_NFBitBtn"},
+       [](TTestForm& form) { SetAnswer(form, "(AУB)Т(СAУСB)"); },
+       "OkButton"},
+      {5,
+       {"OkButton", "NoD_NFBitBtn"},
+       [](TTestForm& form) { SetAnswer(form, "(СAТB)У(AТСB)"); },
+       "OkButton"},
+      {6, {"YesBitBtn", "NoBitBtn"}, [](TTestForm&) {}, "YesBitBtn"},
+      {7, {"YesBitBtn", "NoBitBtn"}, [](TTestForm&) {}, "YesBitBtn"},
+      {8,
+       {"OkButton", "NoSolutBitBtn"},
+       [](TTestForm& form) { QTest::keyClicks(form.findChild<QTableWidget*>("TableT2"), "0a110"); },
+       "OkButton"},
+      {9, {"OkButton"}, [](TTestForm& form) { Lines(form)->setLines({Cp("AУB")}); }, "OkButton"},
+      {10, {"OkButton"}, [](TTestForm& form) { Lines(form)->setLines({Cp("AУB")}); }, "OkButton"},
+  };
+}
+
+const char* const kAnswerButtons[] = {"OkButton", "NoD_NFBitBtn", "NoSolutBitBtn", "YesBitBtn",
+                                      "NoBitBtn"};
+
+TEST_F(TestWindowTest, FixedOrderPresentsEveryKindJudgesRightAnswersAndUnlocksAtTheEnd) {
+  ControlTableBuilder builder;
+  useFile(EveryKind(builder));
+  TTestForm* form = startTest();
+  ASSERT_NE(form, nullptr);
+  // The program is locked while the test runs; the input panel types into the test window.
+  EXPECT_TRUE(m_main->testLocked());
+  EXPECT_FALSE(m_main->action("FileOpen")->isEnabled());
+  EXPECT_FALSE(m_main->action("TestRunMenu")->isEnabled());
+  EXPECT_TRUE(m_main->action("CalcAction")->isEnabled());
+  EXPECT_FALSE(m_main->action("MainHelp")->isEnabled());
+  ASSERT_NE(m_tasks->findChild<QGroupBox*>("DblGroupBox"), nullptr);
+  EXPECT_FALSE(m_tasks->findChild<QGroupBox*>("DblGroupBox")->isEnabled());
+  EXPECT_TRUE(m_main->children().Exists("CalcForm"));
+  EXPECT_EQ(ChildWindows::TargetMark(m_main->children().Find("TestForm")), ChildWindows::kTarget);
+  EXPECT_EQ(m_main->children().MainTag(), 0);
+  // Closing the window other than through Exit is refused.
+  m_main->children().Find("TestForm")->close();
+  EXPECT_EQ(m_runner->testForm(), form);
+
+  for (const KindCase& c : KindCases()) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_EQ(m_runner->testForm(), form);
+    EXPECT_EQ(form->windowTitle(), QString("Контроль - Завдання №%1").arg(c.kind));
+    EXPECT_EQ(form->session().Presentation().kind, c.kind);
+    for (const char* button : kAnswerButtons) {
+      const bool expected = std::find_if(c.buttons.begin(), c.buttons.end(), [button](auto b) {
+                              return std::string_view(b) == button;
+                            }) != c.buttons.end();
+      EXPECT_EQ(shown(button), expected) << button;
+    }
+    EXPECT_TRUE(shown("ExitButton"));
+    c.answerRight(*form);
+    EXPECT_EQ(clickAndReadVerdict(c.submit), "Відповідь правильна !");
+  }
+  QTRY_VERIFY(!m_runner->testForm());
+  ASSERT_EQ(m_results.size(), 1u);
+  for (const Position& position : m_results.front()) EXPECT_EQ(position.result, kRightResult);
+  // Everything is as it was: the lock is gone, the input panel closed.
+  EXPECT_FALSE(m_main->testLocked());
+  EXPECT_TRUE(m_main->action("FileOpen")->isEnabled());
+  EXPECT_TRUE(m_main->action("TestRunMenu")->isEnabled());
+  QTRY_VERIFY(!m_main->children().Exists("CalcForm"));
+  EXPECT_FALSE(m_main->children().Exists("TestForm"));
+}
+
+struct WrongCase {
+  int kind;
+  std::function<void(TTestForm&)> answerWrong;
+  const char* submit;
+  const char* verdict;  // the window's text, explanation included
+};
+
+TEST_F(TestWindowTest, WrongAnswersOfEveryKindAreExplainedAndCountedWrong) {
+  ControlTableBuilder builder;
+  useFile(EveryKind(builder));
+  const std::vector<WrongCase> cases = {
+      {1,
+       [](TTestForm& form) { QTest::keyClicks(form.findChild<TruthTableGrid*>("TableT1"), "000"); },
+       "OkButton", "Відповідь неправильна !"},
+      {2, [](TTestForm& form) { SetAnswer(form, "AТB"); }, "OkButton",
+       "Відповідь неправильна !\nПобудована формула не є ДКНФ !"},
+      {3, [](TTestForm& form) { SetAnswer(form, "СAФB"); }, "OkButton",
+       "Відповідь неправильна !\nПобудована формула повинна містити тільки основні логічні "
+       "операції !"},
+      {4, [](TTestForm&) {}, "NoD_NFBitBtn", "Відповідь неправильна !"},
+      {5, [](TTestForm& form) { SetAnswer(form, "AУB"); }, "OkButton",
+       "Відповідь неправильна !\nПобудована формула не відповідає таблиці істинності !"},
+      {6, [](TTestForm&) {}, "NoBitBtn", "Відповідь неправильна !"},
+      {7, [](TTestForm&) {}, "NoBitBtn", "Відповідь неправильна !"},
+      {8, [](TTestForm&) {}, "NoSolutBitBtn", "Відповідь неправильна !\nСистема має розв'язки !"},
+      {9, [](TTestForm& form) { Lines(form)->setLines({Cp("AУ")}); }, "OkButton",
+       "Відповідь неправильна !\nПринаймні вираз 1 не є формулою !"},
+      {10,
+       [](TTestForm& form) {
+         Lines(form)->setLines({Cp("AУB"), Cp("BУA")});
+       },
+       "OkButton",
+       "Відповідь неправильна !\nСеред відповідей є мінімальні форми, що повторюються !"},
+  };
+  TTestForm* form = startTest();
+  ASSERT_NE(form, nullptr);
+  for (const WrongCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_EQ(form->session().Presentation().kind, c.kind);
+    c.answerWrong(*form);
+    EXPECT_EQ(clickAndReadVerdict(c.submit), QString::fromUtf8(c.verdict));
+  }
+  QTRY_VERIFY(!m_runner->testForm());
+  ASSERT_EQ(m_results.size(), 1u);
+  for (const Position& position : m_results.front()) EXPECT_EQ(position.result, kWrongResult);
+}
+
+}  // namespace
+}  // namespace truvex
