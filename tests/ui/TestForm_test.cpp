@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "control/control_test_support.h"
@@ -53,6 +54,12 @@ class TestWindowTest : public ::testing::Test {
         ->setFileDialog([this](QWidget*, const FileDialogRequest&) { return m_file; });
     TestRunner::Hooks hooks;
     hooks.test.clock = m_clock.AsClock();
+    hooks.test.tickMilliseconds = 3600 * 1000;  // the tests tick by hand
+    hooks.test.random = [this](uint32_t bound) {
+      // A fixed draw sequence: each position swaps with the last one left.
+      ++m_draws;
+      return bound - 1;
+    };
     hooks.test.showResults = [this](const TestSession& session) {
       m_results.push_back(session.Positions());
     };
@@ -102,7 +109,38 @@ class TestWindowTest : public ::testing::Test {
   FakeClock m_clock;
   QString m_file;
   std::vector<std::vector<Position>> m_results;
+  int m_draws = 0;
+
+  QString panel(const char* name) { return control<QLabel>(name)->text(); }
+  // Ticks the clock `seconds` times; the last tick must bring the time-out window, whose text
+  // is returned (empty when none came).
+  QString tickUntilTimeOut(int seconds) {
+    TTestForm* form = m_runner->testForm();
+    for (int i = 1; i < seconds; ++i) form->tick();
+    auto text = std::make_shared<QString>();
+    AnswerNextModal([text](QWidget* modal) {
+      *text = modal->findChild<QLabel*>("AnswerLabel")->text();
+      modal->findChild<QPushButton*>("OKBitBtn")->click();
+    });
+    form->tick();
+    return *text;
+  }
 };
+
+ControlSettings Settings(TimeMode mode, int order = kFixedOrder, int anyTaskTime = 5) {
+  ControlSettings settings;
+  settings.tipTime = mode;
+  settings.order = order;
+  settings.anyTaskTime = anyTaskTime;
+  return settings;
+}
+
+// `count` yes/no tasks, one per row, with the given limits.
+TaskTable& YesNoTasks(ControlTableBuilder& builder, const std::vector<int>& minutes) {
+  for (int limit : minutes)
+    builder.Task(builder.Row(DataFamily::Formulas, {"AФB", "СAУB"}), 6, limit);
+  return builder.Table();
+}
 
 // One task of every kind, in the fixed order.
 TaskTable& EveryKind(ControlTableBuilder& builder) {
@@ -267,6 +305,119 @@ TEST_F(TestWindowTest, WrongAnswersOfEveryKindAreExplainedAndCountedWrong) {
   QTRY_VERIFY(!m_runner->testForm());
   ASSERT_EQ(m_results.size(), 1u);
   for (const Position& position : m_results.front()) EXPECT_EQ(position.result, kWrongResult);
+}
+
+TEST_F(TestWindowTest, ShuffledOrderPresentsEveryTaskOnce) {
+  ControlTableBuilder builder(Settings(TimeMode::NoLimit, kShuffledOrder));
+  useFile(YesNoTasks(builder, {0, 0, 0, 0}));
+  TTestForm* form = startTest();
+  ASSERT_NE(form, nullptr);
+  EXPECT_GT(m_draws, 0);
+  std::vector<int> presented;
+  while (m_runner->testForm()) {
+    presented.push_back(form->session().Presentation().number);
+    ASSERT_LE(presented.size(), 4u);
+    clickAndReadVerdict("YesBitBtn");
+    QCoreApplication::processEvents();
+  }
+  // Each position swapped with the last one left: 1 2 3 4 became 4 1 2 3.
+  EXPECT_EQ(presented, (std::vector<int>{4, 1, 2, 3}));
+}
+
+TEST_F(TestWindowTest, ChosenOrderKeepsTheTimeOfATaskLeftAndIgnoresDoneTasks) {
+  ControlTableBuilder builder(Settings(TimeMode::OwnLimits, kChosenOrder));
+  useFile(YesNoTasks(builder, {5, 5, 5}));
+  TTestForm* form = startTest();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(shown("ChoiceLabel"));
+  EXPECT_FALSE(shown("TipLabelT"));
+  EXPECT_EQ(form->windowTitle(), "Контроль");
+  EXPECT_EQ(panel("TaskTimePanel"), "");
+  EXPECT_EQ(panel("TotalTimePanel"), "Усього залишилось: 00:15:00");
+
+  m_tasks->doubleClickCell(1, 6);
+  EXPECT_EQ(form->windowTitle(), "Контроль - Завдання №2");
+  EXPECT_TRUE(shown("YesBitBtn"));
+  for (int i = 0; i < 60; ++i) form->tick();
+  EXPECT_EQ(panel("TaskTimePanel"), "На дане завдання залишилось: 00:04:00");
+  m_tasks->doubleClickCell(0, 6);
+  EXPECT_EQ(form->windowTitle(), "Контроль - Завдання №1");
+  for (int i = 0; i < 30; ++i) form->tick();
+  m_tasks->doubleClickCell(1, 6);  // back to the first one chosen: its time goes on
+  form->tick();
+  EXPECT_EQ(panel("TaskTimePanel"), "На дане завдання залишилось: 00:03:59");
+  EXPECT_EQ(clickAndReadVerdict("YesBitBtn"), "Відповідь правильна !");
+  EXPECT_EQ(form->windowTitle(), "Контроль - Завдання №?");
+  EXPECT_TRUE(m_tasks->table().Mark(1, 6)->done);
+
+  m_tasks->doubleClickCell(1, 6);  // a done task is not offered again
+  EXPECT_EQ(form->windowTitle(), "Контроль - Завдання №?");
+  m_tasks->doubleClickCell(0, 6);
+  form->tick();
+  EXPECT_EQ(panel("TaskTimePanel"), "На дане завдання залишилось: 00:04:29");
+  clickAndReadVerdict("NoBitBtn");
+  m_tasks->doubleClickCell(2, 6);
+  clickAndReadVerdict("YesBitBtn");
+  QTRY_VERIFY(!m_runner->testForm());
+  ASSERT_EQ(m_results.size(), 1u);
+  // Finished tasks stand first, in the order they were finished.
+  std::vector<std::pair<int, int>> finished;
+  for (const Position& position : m_results.front())
+    finished.emplace_back(position.taskNumber, position.result);
+  EXPECT_EQ(finished, (std::vector<std::pair<int, int>>{{2, 1}, {1, 0}, {3, 1}}));
+}
+
+TEST_F(TestWindowTest, ATaskTimeOutCountsWrongAndTheNextTaskRunsWithoutClock) {
+  ControlTableBuilder builder(Settings(TimeMode::OwnLimits));
+  useFile(YesNoTasks(builder, {1, 0}));
+  TTestForm* form = startTest();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(panel("TaskTimePanel"), "На дане завдання залишилось: 00:01:00");
+  // A task without a limit means no total is kept.
+  EXPECT_EQ(panel("TotalTimePanel"), "");
+  EXPECT_TRUE(form->findChild<QTimer*>("QZTTimer")->isActive());
+  EXPECT_EQ(tickUntilTimeOut(60),
+            "Час на виконання цього завдання закінчився\nЗавдання не виконано !");
+  EXPECT_EQ(form->windowTitle(), "Контроль - Завдання №2");
+  EXPECT_FALSE(form->findChild<QTimer*>("QZTTimer")->isActive());
+  EXPECT_EQ(panel("TaskTimePanel"), "");
+  clickAndReadVerdict("YesBitBtn");
+  QTRY_VERIFY(!m_runner->testForm());
+  ASSERT_EQ(m_results.size(), 1u);
+  EXPECT_EQ(m_results.front()[0].result, kWrongResult);
+  EXPECT_EQ(m_results.front()[1].result, kRightResult);
+}
+
+TEST_F(TestWindowTest, TheWholeTestTimeOutLeadsToTheResultsAtOnce) {
+  ControlTableBuilder builder(Settings(TimeMode::WholeTest, kFixedOrder, 1));
+  useFile(YesNoTasks(builder, {0, 0, 0}));
+  TTestForm* form = startTest();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(panel("TotalTimePanel"), "Усього залишилось: 00:01:00");
+  clickAndReadVerdict("YesBitBtn");
+  EXPECT_EQ(tickUntilTimeOut(61), "Час на проходження контролю закінчився !");
+  QTRY_VERIFY(!m_runner->testForm());
+  ASSERT_EQ(m_results.size(), 1u);
+  EXPECT_EQ(m_results.front()[0].result, kRightResult);
+  EXPECT_EQ(m_results.front()[1].result, kWrongResult);
+  EXPECT_EQ(m_results.front()[2].result, kNotStarted);  // counted wrong by the tally
+  EXPECT_FALSE(m_main->testLocked());
+}
+
+TEST_F(TestWindowTest, ExitShowsTheResultsOnlyWhenTheClockRan) {
+  // The clock runs exactly while a task with a limit of its own is shown.
+  for (const auto& [minutes, resultsShown] : {std::pair{5, true}, std::pair{0, false}}) {
+    SCOPED_TRACE(minutes);
+    m_results.clear();
+    ControlTableBuilder builder(Settings(TimeMode::OwnLimits));
+    useFile(YesNoTasks(builder, {minutes, minutes}));
+    TTestForm* form = startTest();
+    ASSERT_NE(form, nullptr);
+    click("ExitButton");
+    QTRY_VERIFY(!m_runner->testForm());
+    EXPECT_EQ(m_results.size(), resultsShown ? 1u : 0u);
+    EXPECT_FALSE(m_main->testLocked());
+  }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ void TTestForm::createWidgets() {
 
   m_timer = new QTimer(this);
   m_timer->setObjectName(QStringLiteral("QZTTimer"));
-  m_timer->setInterval(1000);
+  m_timer->setInterval(m_options.tickMilliseconds);
   connect(m_timer, &QTimer::timeout, this, &TTestForm::tick);
 
   m_busy = new BusyWork(this);

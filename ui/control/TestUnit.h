@@ -33,6 +33,8 @@ class TTestForm : public QWidget {
   struct Options {
     Clock clock;          // empty: the system clock
     RandomSource random;  // empty: seeded from the clock
+    // The clock's tick; tests that tick by hand make it long.
+    int tickMilliseconds = 1000;
     // Shows the results of the finished session modally (none: the test ends without them).
     std::function<void(const TestSession&)> showResults;
   };
