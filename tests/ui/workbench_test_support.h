@@ -61,6 +61,22 @@ inline std::string LongClassWalkFormula() {
          tail + ")";
 }
 
+// Types formula bytes into a field as the keyboard conventions type them: operators with
+// Alt+1 … Alt+8, the constants with Ctrl+0 and Ctrl+1, the name digits as 0 and 1.
+inline void TypeFormula(QWidget* field, std::string_view bytes) {
+  for (const char byte : bytes) {
+    const int rank = OperatorRank(byte);
+    if (rank >= 0)
+      QTest::keyClick(field, static_cast<Qt::Key>(Qt::Key_1 + rank), Qt::AltModifier);
+    else if (byte == '0' || byte == '1')
+      QTest::keyClick(field, byte == '0' ? Qt::Key_0 : Qt::Key_1, Qt::ControlModifier);
+    else if (byte == '*' || byte == '+')
+      QTest::keyClicks(field, byte == '*' ? "0" : "1");
+    else
+      QTest::keyClicks(field, QString(QLatin1Char(byte)).toLower());
+  }
+}
+
 // Answers the next message box with its default button and keeps its text.
 class MessageBoxCatcher {
  public:

@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace truvex {
 namespace {
@@ -78,6 +80,16 @@ WaitPanel::WaitPanel(QWidget* parent) : QFrame(parent), m_showTimer(new QTimer(t
   QFont bold = m_wait->font();
   bold.setBold(true);
   m_wait->setFont(bold);
+  m_progressText = new QLabel(this);
+  m_progressText->setObjectName(QStringLiteral("ProgressLabel"));
+  m_progressText->hide();
+  m_progressBar = new QProgressBar(this);
+  m_progressBar->setObjectName(QStringLiteral("ProgressBar"));
+  m_progressBar->setTextVisible(false);
+  m_progressBar->setFixedHeight(8);
+  // Wide enough for the longest step, so that the panel keeps its size while counts grow.
+  m_progressBar->setMinimumWidth(280);
+  m_progressBar->hide();
   m_cancel = new QPushButton(this);
   m_cancel->setObjectName(QStringLiteral("CancelButton"));
   m_cancel->setEnabled(false);
@@ -92,6 +104,8 @@ WaitPanel::WaitPanel(QWidget* parent) : QFrame(parent), m_showTimer(new QTimer(t
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(14, 12, 14, 12);
   layout->addLayout(top);
+  layout->addWidget(m_progressText);
+  layout->addWidget(m_progressBar);
   layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
 
   m_showTimer->setSingleShot(true);
@@ -105,6 +119,8 @@ WaitPanel::WaitPanel(QWidget* parent) : QFrame(parent), m_showTimer(new QTimer(t
 }
 
 void WaitPanel::start(const QString& what, int delayMs) {
+  m_progressText->hide();
+  m_progressBar->hide();
   setWhat(what);
   m_cancel->setEnabled(true);
   static_cast<Spinner*>(m_animation)->setRunning(true);
@@ -123,7 +139,24 @@ void WaitPanel::setWhat(const QString& what) {
   if (isVisible()) recentre();
 }
 
+void WaitPanel::setProgress(const QString& text, int percent) {
+  m_progressText->setText(text);
+  if (percent < 0) {
+    m_progressBar->setRange(0, 0);
+  } else {
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(std::min(percent, 100));
+  }
+  if (m_progressText->isHidden() || m_progressBar->isHidden()) {
+    m_progressText->show();
+    m_progressBar->show();
+    if (isVisible()) recentre();
+  }
+}
+
 void WaitPanel::stop() {
+  m_progressText->hide();
+  m_progressBar->hide();
   m_showTimer->stop();
   m_cancel->setEnabled(false);
   static_cast<Spinner*>(m_animation)->setRunning(false);

@@ -15,6 +15,7 @@
 #include "engine/cancel.h"
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -37,6 +38,10 @@ class WaitPanel : public QFrame {
   void stop();
   // Re-centres a shown panel (after the parent was resized).
   void recentre();
+  // How far the step has come, on a line and a bar under it (`ProgressLabel`, `ProgressBar`);
+  // `percent` < 0 when the step cannot tell, and the bar then only shows that work goes on.
+  // start() and stop() hide them again.
+  void setProgress(const QString& text, int percent);
 
   QPushButton* cancelButton() const { return m_cancel; }
   bool animating() const;
@@ -50,6 +55,8 @@ class WaitPanel : public QFrame {
   QWidget* m_animation;
   QLabel* m_what;
   QLabel* m_wait;
+  QLabel* m_progressText;
+  QProgressBar* m_progressBar;
   QPushButton* m_cancel;
   QTimer* m_showTimer;
 };

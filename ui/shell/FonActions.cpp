@@ -285,8 +285,18 @@ void TFonForm::createToolBars() {
     m_buttons.insert(eye->objectName(), eye);
     const int eyeNumber = command.eye;
     connect(eye, &QToolButton::clicked, this, [this, eyeNumber] { bringForward(eyeNumber); });
+    if (command.eye == 9) continue;  // follows the two kinds below
     connect(action, &QAction::toggled, eye, &QToolButton::setEnabled);
   }
+  // The minimization window shows something while either kind is checked, whether or not
+  // "both" is.
+  QToolButton* minimizationEye = m_buttons["EyeSpBtn9"];
+  const auto followKinds = [this, minimizationEye] {
+    minimizationEye->setEnabled(m_actions["NewKNF"]->isChecked() ||
+                                m_actions["NewDNF"]->isChecked());
+  };
+  connect(m_actions["NewKNF"], &QAction::toggled, minimizationEye, followKinds);
+  connect(m_actions["NewDNF"], &QAction::toggled, minimizationEye, followKinds);
   grid->setColumnStretch(column, 1);
   m_lowerRow->addWidget(panel);
 }

@@ -107,6 +107,15 @@ QToolButton* TFonForm::eyeButton(const QString& name) const {
   return name.startsWith(QLatin1String("EyeSpBtn")) ? m_buttons.value(name) : nullptr;
 }
 
+void TFonForm::setItemCheckedQuietly(const QString& name, bool checked) {
+  QAction* item = m_actions.value(name);
+  if (!item) return;
+  const bool wasSyncing = m_syncingItems;
+  m_syncingItems = true;
+  item->setChecked(checked);
+  m_syncingItems = wasSyncing;
+}
+
 void TFonForm::registerWindow(const QString& componentName, WindowFactory factory) {
   m_factories.insert(componentName, std::move(factory));
   updateAvailability();
@@ -202,6 +211,7 @@ void TFonForm::connectToolCommands() {
 
 void TFonForm::onToolToggled(QAction* action, const QString& window, bool checked) {
   if (m_syncingItems) return;  // the items follow a window that opened or closed by itself
+  if (window == QLatin1String("MinimForm")) keepMinimizationItemsInStep(action);
   const int tag = action->data().toInt();
   const QStringList& items = ItemsOfWindow().value(window);
   const bool anyChecked = std::any_of(items.begin(), items.end(), [this](const QString& item) {
@@ -221,6 +231,19 @@ void TFonForm::onToolToggled(QAction* action, const QString& window, bool checke
     emit minimizationItemToggled(tag, checked);
   if (!anyChecked) {
     if (QMdiSubWindow* open = m_children->Find(window)) open->close();
+  }
+}
+
+void TFonForm::keepMinimizationItemsInStep(const QAction* clicked) {
+  // "Both kinds" sets both kinds; either kind alone leaves "both" checked exactly when the
+  // other kind is checked too.
+  QAction* both = m_actions["NewKNFDNF"];
+  if (clicked == both) {
+    setItemCheckedQuietly(QStringLiteral("NewKNF"), both->isChecked());
+    setItemCheckedQuietly(QStringLiteral("NewDNF"), both->isChecked());
+  } else {
+    setItemCheckedQuietly(QStringLiteral("NewKNFDNF"),
+                          m_actions["NewKNF"]->isChecked() && m_actions["NewDNF"]->isChecked());
   }
 }
 

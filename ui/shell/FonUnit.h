@@ -52,6 +52,10 @@ class TFonForm : public QMainWindow {
   QAction* action(const QString& name) const { return m_actions.value(name); }
   // An eye button by component name ("EyeSpBtn1" … "EyeSpBtn11"), or null.
   QToolButton* eyeButton(const QString& name) const;
+  // Checks or clears a check item (and so its tool button) without running its handler: no
+  // window opens or closes. The eye buttons follow. For windows and the loader that reset
+  // the items of a window.
+  void setItemCheckedQuietly(const QString& name, bool checked);
   RecentFiles& recentFiles() { return *m_recentFiles; }
   LanguageSwitch& language() { return *m_language; }
   // Shows a short message on the hint line: what a command that shows no window has done.
@@ -104,6 +108,7 @@ class TFonForm : public QMainWindow {
   void connectToolCommands();
   void updateAvailability();
   void onToolToggled(QAction* action, const QString& window, bool checked);
+  void keepMinimizationItemsInStep(const QAction* clicked);
   void onWindowClosing(const QString& name);
   void bringForward(int eyeNumber);
   void showAbout();

@@ -4,12 +4,15 @@
 #include "ui/workbench/CalcUnit.h"
 #include "ui/workbench/D_NFTableUnit.h"
 #include "ui/workbench/InputFormUnit.h"
+#include "ui/workbench/MinimUnit.h"
 
 namespace truvex {
 
 void RegisterWorkbenchWindows(TFonForm& main) {
   main.registerWindow(QStringLiteral("InputForm"),
                       [](TFonForm& owner) { return new TInputForm(owner); });
+  main.registerWindow(QStringLiteral("MinimForm"),
+                      [](TFonForm& owner) { return new TMinimForm(owner); });
   main.registerWindow(QStringLiteral("CalcForm"),
                       [](TFonForm& owner) { return new TCalcForm(owner); });
   main.registerWindow(QStringLiteral("D_NFTableForm"),

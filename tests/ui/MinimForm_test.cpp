@@ -1,0 +1,436 @@
+// The minimization window driven by object name: the kinds chosen by the main window's items,
+// the lists of forms, what an edit hides, the entry from the formula window, adding to the
+// task file, Cancel, and functions with very many forms.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "engine/check.h"
+#include "engine/evaluate.h"
+#include "engine/minimize.h"
+#include "tasks/add_protocol.h"
+#include "ui/common/FormulaEdit.h"
+#include "ui/common/history_list.h"
+#include "ui/common/task_file_link.h"
+#include "ui/workbench/MinimUnit.h"
+#include "ui/workbench/form_list_view.h"
+#include "workbench_test_support.h"
+
+namespace truvex {
+namespace {
+
+using testing::MessageBoxCatcher;
+using testing::TypeFormula;
+using testing::WaitUntil;
+using testing::WorkbenchFixture;
+using Forms = std::vector<std::string>;
+
+// Formula bytes: С negation, Т conjunction, У disjunction, Х equivalence, Ш exclusive or.
+const std::string kNot = "\xD1";
+const std::string kAnd = "\xD2";
+const std::string kOr = "\xD3";
+const std::string kXor = "\xD8";
+
+// True on rows 0, 1, 2, 5, 6, 7 of A, B, C: no essential prime, two minimal DNFs.
+const std::string kRows012567 = kNot + "(" + kNot + "A" + kAnd + "B" + kAnd + "C)" + kAnd + kNot +
+                                "(A" + kAnd + kNot + "B" + kAnd + kNot + "C)";
+
+// Whether a form is the same function as the formula (over the union of their names).
+bool SameFunction(const std::string& formula, const std::string& form) {
+  CheckContext context;
+  context.silentCheck = true;
+  const CheckResult checked = CheckFormula("(" + formula + ")\xD5(" + form + ")", context);
+  if (!checked.passed) return false;
+  const CompiledFormula both(checked.upperText, checked.variables);
+  return IsTautology(both).value_or(false);
+}
+
+// A function of nine variables A … I given by the sum of its true rows; row r takes bit r % 64
+// of the (r / 64)-th number of a SplitMix64 stream seeded with 9 * 1000003 + index. Index 3
+// has too many minimal DNFs for memory; index 5 has 5 760 minimal DNFs, found fast, and far
+// more minimal CNFs, which take long.
+std::string NineVariableFunction(int index) {
+  uint64_t state = 9u * 1000003u + static_cast<uint64_t>(index);
+  std::string text;
+  uint64_t word = 0;
+  for (uint32_t row = 0; row < 512; ++row) {
+    if (row % 64 == 0) {
+      uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      word = z ^ (z >> 31);
+    }
+    if (!((word >> (row % 64)) & 1)) continue;
+    std::string term = "(";
+    for (int bit = 8; bit >= 0; --bit) {
+      if (term.size() > 1) term += kAnd;
+      if (!((row >> bit) & 1)) term += kNot;
+      term += static_cast<char>('A' + 8 - bit);
+    }
+    text += (text.empty() ? "" : kOr) + term + ")";
+  }
+  return text;
+}
+
+class MinimFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(ProgramFile(QString::fromLatin1(TMinimForm::kHistoryFile)));
+  }
+
+  TMinimForm* window() { return m_bench.child<TMinimForm>("MinimForm"); }
+  template <class T>
+  T* find(const char* name) {
+    TMinimForm* form = window();
+    T* found = form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  FormulaEdit* edit() { return find<FormulaEdit>("MinimEdit"); }
+  QPushButton* ok() { return find<QPushButton>("EnterButton"); }
+  QPushButton* cancel() { return find<QPushButton>("CancelButton"); }
+  FormListView* table(const char* name) { return find<FormListView>(name); }
+  Forms forms(const char* name) { return table(name)->formModel()->forms(); }
+  bool checked(const char* item) { return m_bench.action(item)->isChecked(); }
+
+  void trigger(const char* item) {
+    m_bench.action(item)->trigger();
+    QTest::qWait(5);
+  }
+  void enter(const std::string& bytes) {
+    edit()->clear();
+    TypeFormula(edit(), bytes);
+    ASSERT_EQ(edit()->formulaText(), bytes);
+  }
+  void waitIdle() {
+    ASSERT_TRUE(WaitUntil([&] { return !window()->IsBusy(); }));
+  }
+  void pressOk() {
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    waitIdle();
+  }
+  // Every shown form is the formula's function.
+  void expectSameFunctions(const std::string& formula, const char* name) {
+    for (const std::string& form : forms(name))
+      EXPECT_TRUE(SameFunction(formula, form)) << name << ": " << form;
+  }
+
+  WorkbenchFixture m_bench;
+};
+
+TEST_F(MinimFormTest, EachKindItemBuildsItsListInItsPlace) {
+  const std::string fourVariables =
+      "(A" + kXor + "B)" + kOr + "(C" + kAnd + kNot + "D" + kAnd + "A)";
+  struct Case {
+    const char* item;
+    std::string formula;
+    bool conjunctive, disjunctive;
+  };
+  const Case cases[] = {
+      {"NewKNFDNF", kRows012567, true, true},
+      {"NewKNFDNF", fourVariables, true, true},
+      {"NewDNF", "A" + kOr + "B", false, true},
+      {"NewKNF", "A" + kOr + "B", true, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.item);
+    trigger(test.item);
+    ASSERT_NE(window(), nullptr);
+    enter(test.formula);
+    pressOk();
+    EXPECT_FALSE(ok()->isEnabled());
+    EXPECT_EQ(table("MinimTableK")->isVisible(), test.conjunctive);
+    EXPECT_EQ(find<QLabel>("MinimKLabel")->isVisible(), test.conjunctive);
+    EXPECT_EQ(table("MinimTableD")->isVisible(), test.disjunctive);
+    // The window shows the engine's forms in the engine's order, and they are right.
+    if (test.conjunctive) {
+      EXPECT_EQ(forms("MinimTableK"), Minimize(test.formula, MinimizeKind::Cnf).forms);
+    }
+    if (test.disjunctive) {
+      EXPECT_EQ(forms("MinimTableD"), Minimize(test.formula, MinimizeKind::Dnf).forms);
+    }
+    expectSameFunctions(test.formula, "MinimTableK");
+    expectSameFunctions(test.formula, "MinimTableD");
+    // Without the conjunctive list the disjunctive one stands where that list would be.
+    if (!test.conjunctive) {
+      EXPECT_LT(find<QLabel>("MinimDLabel")->y(), edit()->geometry().bottom() + 30);
+    }
+    trigger(test.item);  // unchecked: the window closes
+    EXPECT_EQ(window(), nullptr);
+  }
+}
+
+TEST_F(MinimFormTest, TheRowsOfTheWorkedExampleAndAFittedHeight) {
+  trigger("NewDNF");
+  enter(kRows012567);
+  pressOk();
+  const Forms expected = {"(" + kNot + "A" + kAnd + kNot + "B)" + kOr + "(B" + kAnd + kNot + "C)" +
+                              kOr + "(A" + kAnd + "C)",
+                          "(" + kNot + "A" + kAnd + kNot + "C)" + kOr + "(" + kNot + "B" + kAnd +
+                              "C)" + kOr + "(A" + kAnd + "B)"};
+  EXPECT_EQ(forms("MinimTableD"), expected);
+  // Two rows shown whole: the list is as high as its rows, and the window shows the list.
+  FormListView* list = table("MinimTableD");
+  EXPECT_GE(list->viewport()->height(), 2 * FormListView::kRowHeight);
+  EXPECT_LE(list->geometry().bottom(), window()->height());
+}
+
+TEST_F(MinimFormTest, EditingHidesTheFormsAndEnablesOk) {
+  trigger("NewKNFDNF");
+  enter("A" + kAnd + "B");
+  pressOk();
+  ASSERT_TRUE(table("MinimTableD")->isVisible());
+  QTest::keyClicks(edit(), "c");
+  EXPECT_TRUE(ok()->isEnabled());
+  for (const char* name : {"MinimTableK", "MinimTableD", "MinimKLabel", "MinimDLabel"})
+    EXPECT_FALSE(find<QWidget>(name)->isVisible()) << name;
+  EXPECT_FALSE(table("MinimTableK")->hasForms());
+}
+
+TEST_F(MinimFormTest, TheKindItemsKeepInStep) {
+  // Each step: the command, then the checks of "КНФ", "ДНФ", "КНФ і ДНФ", the eye button and
+  // whether the window is open. 'K', 'D', 'B' trigger the items; 'T' clicks the tool button.
+  struct Step {
+    char command;
+    bool knf, dnf, both, eye, open;
+  };
+  const Step steps[] = {
+      {'K', true, false, false, true, true},    {'D', true, true, true, true, true},
+      {'D', true, false, false, true, true},    {'K', false, false, false, false, false},
+      {'T', true, true, true, true, true},      {'K', false, true, false, true, true},
+      {'T', true, true, true, true, true},      {'B', false, false, false, false, false},
+      {'D', false, true, false, true, true},    {'T', true, true, true, true, true},
+      {'T', false, false, false, false, false},
+  };
+  QToolButton* toolButton = m_bench.child<QToolButton>("MinimButton");
+  ASSERT_NE(toolButton, nullptr);
+  int index = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(index++);
+    switch (step.command) {
+      case 'K':
+        trigger("NewKNF");
+        break;
+      case 'D':
+        trigger("NewDNF");
+        break;
+      case 'B':
+        trigger("NewKNFDNF");
+        break;
+      case 'T':
+        QTest::mouseClick(toolButton, Qt::LeftButton);
+        QTest::qWait(5);
+        break;
+    }
+    EXPECT_EQ(checked("NewKNF"), step.knf);
+    EXPECT_EQ(checked("NewDNF"), step.dnf);
+    EXPECT_EQ(checked("NewKNFDNF"), step.both);
+    EXPECT_EQ(toolButton->isChecked(), step.both);
+    EXPECT_EQ(m_bench.child<QToolButton>("EyeSpBtn9")->isEnabled(), step.eye);
+    EXPECT_EQ(window() != nullptr, step.open);
+  }
+}
+
+TEST_F(MinimFormTest, QuietItemChangesOpenAndCloseNothing) {
+  trigger("NewDNF");
+  ASSERT_NE(window(), nullptr);
+  m_bench.main().setItemCheckedQuietly("NewDNF", false);  // as the loader clears the items
+  EXPECT_FALSE(checked("NewDNF"));
+  EXPECT_FALSE(m_bench.child<QToolButton>("EyeSpBtn9")->isEnabled());
+  EXPECT_NE(window(), nullptr);  // no handler ran: the window stays
+  m_bench.main().setItemCheckedQuietly("NewKNF", true);
+  EXPECT_TRUE(m_bench.child<QToolButton>("EyeSpBtn9")->isEnabled());
+}
+
+TEST_F(MinimFormTest, UncheckingAKindHidesItsListAndCheckingItBuildsItAtOnce) {
+  trigger("NewKNFDNF");
+  enter(kRows012567);
+  pressOk();
+  const int conjunctiveTop = find<QLabel>("MinimKLabel")->y();
+  trigger("NewKNF");  // off: the conjunctive list goes, the disjunctive one moves up
+  EXPECT_FALSE(checked("NewKNFDNF"));
+  EXPECT_FALSE(table("MinimTableK")->isVisible());
+  EXPECT_TRUE(table("MinimTableD")->isVisible());
+  EXPECT_EQ(find<QLabel>("MinimDLabel")->y(), conjunctiveTop);
+  trigger("NewKNF");  // on again while the formula is computed: built at once
+  waitIdle();
+  EXPECT_TRUE(table("MinimTableK")->isVisible());
+  EXPECT_EQ(forms("MinimTableK"), Minimize(kRows012567, MinimizeKind::Cnf).forms);
+  EXPECT_FALSE(ok()->isEnabled());
+}
+
+TEST_F(MinimFormTest, TypingIntoAFormChangesNothing) {
+  trigger("NewDNF");
+  enter("A" + kOr + "B");
+  pressOk();
+  FormListView* list = table("MinimTableD");
+  const Forms before = forms("MinimTableD");
+  list->setFocus();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  QTest::keyClick(list, Qt::Key_F2);
+  auto* editor = list->findChild<QLineEdit*>("FormCellEditor");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isReadOnly());
+  QTest::keyClicks(editor, "xyz");
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(forms("MinimTableD"), before);
+  EXPECT_FALSE(list->model()->setData(list->model()->index(0, 0), "A"));
+}
+
+TEST_F(MinimFormTest, OkPutsTheFormulaIntoTheHistoryAndAPickReplacesIt) {
+  trigger("NewDNF");
+  enter("A" + kAnd + "B");
+  pressOk();
+  enter("C" + kOr + "D");
+  pressOk();
+  auto* history = find<HistoryDropDown>("MinListBox");
+  ASSERT_EQ(history->entries().size(), 2u);
+  EXPECT_EQ(history->entries().front(), "C" + kOr + "D");
+  QTest::mouseClick(find<QToolButton>("MinButton"), Qt::LeftButton);
+  EXPECT_TRUE(history->isVisible());
+  QTest::mouseClick(history->viewport(), Qt::LeftButton, {},
+                    history->visualItemRect(history->item(1)).center());
+  EXPECT_FALSE(history->isVisible());
+  EXPECT_EQ(edit()->formulaText(), "A" + kAnd + "B");
+  EXPECT_TRUE(ok()->isEnabled());
+  EXPECT_FALSE(table("MinimTableD")->isVisible());
+}
+
+TEST_F(MinimFormTest, AFaultyFormulaLeavesTheCaretAtTheFault) {
+  trigger("NewDNF");
+  QTimer closer;
+  int errors = 0;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ++errors;
+      modal->close();
+    }
+  });
+  closer.start(5);
+  enter("A" + kAnd + kAnd + "B");
+  QTest::mouseClick(ok(), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return errors == 1; }));
+  EXPECT_EQ(edit()->cursorPosition(), 2);
+  EXPECT_FALSE(ok()->isEnabled());
+  EXPECT_FALSE(window()->IsBusy());
+  EXPECT_TRUE(find<HistoryDropDown>("MinListBox")->entries().empty());
+}
+
+// Adding through a task table reached by the task table window's link.
+class MinimAddToFileTest : public MinimFormTest {
+ protected:
+  void SetUp() override {
+    MinimFormTest::SetUp();
+    TaskFileLink::Install(&m_bench.main(), [this](const AddRequest& request) {
+      AddContext context;
+      context.caption = "Logic.tvf";
+      context.ask = [this](const WarnRequest& ask) {
+        m_asked.push_back(ask.mode);
+        return WarnButton::Add;
+      };
+      const AddResult result = AddToTaskTable(m_table, request, context);
+      m_outcomes.push_back(result.outcome);
+      return result;
+    });
+  }
+  void addToFile() { QTest::mouseClick(find<QToolButton>("AddToFileButton"), Qt::LeftButton); }
+
+  TaskTable m_table;
+  std::vector<WarnMode> m_asked;
+  std::vector<AddOutcome> m_outcomes;
+};
+
+TEST_F(MinimAddToFileTest, TheCheckedKindsAreTheTasks) {
+  trigger("NewDNF");
+  enter("A" + kAnd + "B");
+  addToFile();
+  ASSERT_EQ(m_table.DataRowCount(), 1);
+  EXPECT_EQ(m_table.Row(0).description, "A" + kAnd + "B");
+  EXPECT_TRUE(m_table.Mark(0, 10).has_value());
+  EXPECT_FALSE(m_table.Mark(0, 9).has_value());
+  EXPECT_EQ(find<HistoryDropDown>("MinListBox")->entries().front(), "A" + kAnd + "B");
+
+  addToFile();  // the same formula and tasks: nothing asked, nothing changed
+  EXPECT_TRUE(m_asked.empty());
+  EXPECT_EQ(m_outcomes.back(), AddOutcome::Unchanged);
+
+  trigger("NewKNF");  // the conjunctive task is wanted too: the dialog, mode 2
+  addToFile();
+  ASSERT_EQ(m_asked.size(), 1u);
+  EXPECT_EQ(m_asked[0], WarnMode::SomeMissing);
+  EXPECT_EQ(m_table.DataRowCount(), 1);
+  EXPECT_TRUE(m_table.Mark(0, 9).has_value());
+}
+
+TEST_F(MinimAddToFileTest, WithoutAKindNothingIsAddedAndTheUserIsTold) {
+  trigger("NewDNF");
+  m_bench.main().setItemCheckedQuietly("NewDNF", false);
+  enter("A" + kAnd + "B");
+  MessageBoxCatcher catcher;
+  addToFile();
+  ASSERT_TRUE(WaitUntil([&] { return catcher.count() == 1; }));
+  EXPECT_TRUE(catcher.text().contains(QStringLiteral("Мінімізація")));
+  EXPECT_TRUE(m_outcomes.empty());
+  EXPECT_EQ(m_table.DataRowCount(), 0);
+}
+
+TEST_F(MinimFormTest, CancelAnswersAtOnceAndKeepsWhatIsShown) {
+  trigger("NewKNFDNF");
+  window()->loadFormula(NineVariableFunction(5));
+  QTest::mouseClick(ok(), Qt::LeftButton);
+  ASSERT_TRUE(window()->IsBusy());
+  EXPECT_FALSE(edit()->isEnabled());
+  EXPECT_FALSE(m_bench.action("NewKNFDNF")->isEnabled());
+  // The disjunctive forms come first; cancel while the conjunctive ones are being built.
+  auto* what = find<QLabel>("WhatLabel");
+  ASSERT_TRUE(WaitUntil([&] { return what->text().contains(QStringLiteral("КНФ")); }));
+  ASSERT_TRUE(window()->IsBusy());
+  // The wait panel tells how far the step has come.
+  auto* progress = find<QLabel>("ProgressLabel");
+  ASSERT_TRUE(WaitUntil([&] { return progress->isVisible() && !progress->text().isEmpty(); }));
+  QTest::mouseClick(cancel(), Qt::LeftButton);
+  EXPECT_FALSE(window()->IsBusy());
+  EXPECT_TRUE(ok()->isEnabled());
+  EXPECT_TRUE(edit()->isEnabled());
+  EXPECT_TRUE(m_bench.action("NewKNFDNF")->isEnabled());
+  EXPECT_FALSE(find<QWidget>("MessagePanel")->isVisible());
+  EXPECT_FALSE(table("MinimTableK")->isVisible());
+  ASSERT_TRUE(table("MinimTableD")->isVisible());
+  EXPECT_EQ(forms("MinimTableD").size(), 5760u);  // a long list, shown lazily
+  EXPECT_TRUE(SameFunction(edit()->formulaText(), forms("MinimTableD").back()));
+  // Closing works again once idle.
+  window()->parentWidget()->close();
+  EXPECT_TRUE(WaitUntil([&] { return window() == nullptr; }));
+}
+
+TEST_F(MinimFormTest, ClosingIsRefusedWhileBusy) {
+  trigger("NewDNF");
+  window()->loadFormula(NineVariableFunction(3));
+  QTest::mouseClick(ok(), Qt::LeftButton);
+  ASSERT_TRUE(window()->IsBusy());
+  window()->parentWidget()->close();
+  QTest::qWait(20);
+  EXPECT_NE(window(), nullptr);
+  QTest::mouseClick(cancel(), Qt::LeftButton);
+  EXPECT_FALSE(window()->IsBusy());
+}
+
+TEST_F(MinimFormTest, FormsTooManyForMemoryAreSaidSoNotShownEmpty) {
+  trigger("NewDNF");
+  window()->loadFormula(NineVariableFunction(3));
+  QTest::mouseClick(ok(), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return !window()->IsBusy(); }, 120000));
+  auto* note = find<QLabel>("MinimDNote");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->text().contains(QStringLiteral("пам'ять")));
+  EXPECT_TRUE(find<QLabel>("MinimDLabel")->isVisible());
+  EXPECT_FALSE(table("MinimTableD")->isVisible());
+  EXPECT_FALSE(ok()->isEnabled());
+}
+
+}  // namespace
+}  // namespace truvex

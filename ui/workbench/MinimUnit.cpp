@@ -1,0 +1,586 @@
+#include "ui/workbench/MinimUnit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <atomic>
+
+#include "engine/check.h"
+#include "ui/common/ErrorUnit.h"
+#include "ui/common/FormulaEdit.h"
+#include "ui/common/busy_work.h"
+#include "ui/common/history_list.h"
+#include "ui/common/logic_codec.h"
+#include "ui/common/pictures.h"
+#include "ui/common/task_file_link.h"
+#include "ui/shell/FonUnit.h"
+#include "ui/workbench/form_list_view.h"
+
+namespace truvex {
+namespace {
+
+// A text of this window in the current language (dictionary context "TMinimForm").
+QString Tr(const char* source) {
+  return QCoreApplication::translate("TMinimForm", source);
+}
+
+constexpr int kProgressIntervalMs = 100;
+
+}  // namespace
+
+// Where the running minimization stands; written by the worker, read by the progress timer.
+struct TMinimForm::Progress {
+  std::atomic<int> phase{-1};
+  std::atomic<uint64_t> done{0};
+  std::atomic<uint64_t> total{0};
+};
+
+TMinimForm::TMinimForm(TFonForm& main, QWidget* parent)
+    : QWidget(parent), m_main(main), m_work(new BusyWork(this)), m_progressTimer(new QTimer(this)) {
+  setObjectName(QStringLiteral("MinimForm"));
+  setWindowIcon(PictureIcon(QStringLiteral("MINIM")));
+  createControls();
+  createLayout();
+  retranslateUi();
+  hideResults();
+  SetIdle(true);
+  m_progressTimer->setInterval(kProgressIntervalMs);
+  connect(m_progressTimer, &QTimer::timeout, this, &TMinimForm::showProgress);
+
+  connect(&m_main, &TFonForm::minimizationItemToggled, this, &TMinimForm::kindItemToggled);
+  connect(m_work, &BusyWork::cancelled, this, [this] {
+    // A job saw its token set without a Cancel click: stop as Cancel does.
+    cancelClicked();
+  });
+  QTimer::singleShot(0, this, [this] {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      frame->setGeometry(50, 200, 600, frame->height());
+    fitHeight();
+    m_edit->setFocus();
+  });
+}
+
+TMinimForm::~TMinimForm() {
+  m_work->Cancel();
+}
+
+void TMinimForm::createControls() {
+  m_addToFileButton = new QToolButton(this);
+  m_addToFileButton->setObjectName(QStringLiteral("AddToFileButton"));
+  m_addToFileButton->setIcon(PictureIcon(QStringLiteral("ADD")));
+  m_addToFileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  m_addToFileButton->setAutoRaise(true);
+  m_fLabel = new QLabel(QStringLiteral("F="), this);
+  m_fLabel->setObjectName(QStringLiteral("FLabel"));
+  m_fLabel->setFont(LogicFont(16, true));
+  m_edit = new FormulaEdit(this);
+  m_edit->setObjectName(QStringLiteral("MinimEdit"));
+  m_minButton = new QToolButton(this);
+  m_minButton->setObjectName(QStringLiteral("MinButton"));
+  m_minButton->setArrowType(Qt::DownArrow);
+  m_minButton->setCheckable(true);
+  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
+  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
+  m_edit->setOkButton(m_enterButton);
+
+  const auto makeKind = [this](const char* label, const char* table, const char* note) {
+    KindView kind{new QLabel(this), new FormListView(this), new QLabel(this)};
+    kind.label->setObjectName(QString::fromLatin1(label));
+    QFont bold = kind.label->font();
+    bold.setBold(true);
+    kind.label->setFont(bold);
+    kind.table->setObjectName(QString::fromLatin1(table));
+    kind.note->setObjectName(QString::fromLatin1(note));
+    kind.note->setWordWrap(true);
+    QPalette red = kind.note->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    kind.note->setPalette(red);
+    return kind;
+  };
+  m_conjunctive = makeKind("MinimKLabel", "MinimTableK", "MinimKNote");
+  m_disjunctive = makeKind("MinimDLabel", "MinimTableD", "MinimDNote");
+
+  m_listBox = new HistoryDropDown(QString::fromLatin1(kHistoryFile), this);
+  m_listBox->setObjectName(QStringLiteral("MinListBox"));
+  m_messagePanel = new WaitPanel(this);
+
+  connect(m_enterButton, &QPushButton::clicked, this, &TMinimForm::okClicked);
+  connect(m_edit, &QLineEdit::textChanged, this, &TMinimForm::textChanged);
+  connect(m_minButton, &QToolButton::clicked, this, &TMinimForm::toggleHistory);
+  connect(m_listBox, &HistoryDropDown::chosen, this, &TMinimForm::historyChosen);
+  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this, &TMinimForm::cancelClicked);
+  connect(m_addToFileButton, &QToolButton::clicked, this, &TMinimForm::addToFile);
+  for (FormListView* table : {m_conjunctive.table, m_disjunctive.table})
+    connect(table, &QAbstractItemView::pressed, this, &TMinimForm::closeHistory);
+}
+
+void TMinimForm::createLayout() {
+  auto* tools = new QHBoxLayout;
+  tools->setSpacing(0);
+  tools->addWidget(m_addToFileButton);
+  tools->addStretch(1);
+
+  auto* entry = new QHBoxLayout;
+  entry->setSpacing(2);
+  entry->addWidget(m_fLabel);
+  entry->addWidget(m_edit, 1);
+  entry->addWidget(m_minButton);
+  entry->addSpacing(20);
+  entry->addWidget(m_enterButton);
+  m_minButton->setFixedHeight(m_edit->sizeHint().height());
+
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(5, 4, 5, 6);
+  body->setSpacing(4);
+  body->addLayout(tools);
+  body->addLayout(entry);
+  // The conjunctive list first; with it hidden the disjunctive one takes its place.
+  for (const KindView& kind : {m_conjunctive, m_disjunctive}) {
+    // The gap above a list is its label's own margin, so a hidden list leaves no gap.
+    kind.label->setContentsMargins(0, 6, 0, 0);
+    body->addWidget(kind.label);
+    body->addWidget(kind.table);
+    body->addWidget(kind.note);
+  }
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addLayout(body);
+  outer->addStretch(1);
+}
+
+void TMinimForm::retranslateUi() {
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("TMinimForm", "Мінімізація")));
+  m_addToFileButton->setText(Tr(QT_TRANSLATE_NOOP("TMinimForm", "Додати у файл")));
+  m_addToFileButton->setToolTip(
+      Tr(QT_TRANSLATE_NOOP("TMinimForm", "Додати у файл дані та завдання")));
+  m_edit->setToolTip(Tr(QT_TRANSLATE_NOOP("TMinimForm", "Формула, що мінімізується")));
+  m_minButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TMinimForm", "Вибір формули")));
+  m_minButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TMinimForm", "Вибір формули з списку")));
+  showCaption(MinimizeKind::Cnf);
+  showCaption(MinimizeKind::Dnf);
+  m_conjunctive.note->setText(
+      Tr(QT_TRANSLATE_NOOP("TMinimForm",
+                           "Мінімальних КНФ так багато, що всі вони не вміщуються в пам'ять. "
+                           "Спростіть формулу або зменшіть кількість змінних.")));
+  m_disjunctive.note->setText(
+      Tr(QT_TRANSLATE_NOOP("TMinimForm",
+                           "Мінімальних ДНФ так багато, що всі вони не вміщуються в пам'ять. "
+                           "Спростіть формулу або зменшіть кількість змінних.")));
+  if (IsBusy()) {
+    m_messagePanel->setWhat(stepText(m_running));
+    showProgress();
+  }
+}
+
+void TMinimForm::showCaption(MinimizeKind kind) {
+  KindView& shown = view(kind);
+  QString caption = kind == MinimizeKind::Cnf
+                        ? Tr(QT_TRANSLATE_NOOP("TMinimForm", "Мінімальні КНФ"))
+                        : Tr(QT_TRANSLATE_NOOP("TMinimForm", "Мінімальні ДНФ"));
+  // How many there are, when there are more than one.
+  const size_t count = shown.table->formModel()->forms().size();
+  if (count > 1) {
+    caption += QStringLiteral("  (") + Tr(QT_TRANSLATE_NOOP("TMinimForm", "усього")) +
+               QStringLiteral(": ") + QLocale().toString(static_cast<qulonglong>(count)) +
+               QLatin1Char(')');
+  }
+  shown.label->setText(caption);
+}
+
+TMinimForm::KindView& TMinimForm::view(MinimizeKind kind) {
+  return kind == MinimizeKind::Cnf ? m_conjunctive : m_disjunctive;
+}
+
+bool TMinimForm::itemChecked(const char* name) const {
+  QAction* action = m_main.action(QString::fromLatin1(name));
+  return action && action->isChecked();
+}
+
+void TMinimForm::setMainItemsEnabled(bool enabled) {
+  for (const char* name : {"NewKNF", "NewDNF", "NewKNFDNF"}) {
+    if (QAction* action = m_main.action(QString::fromLatin1(name))) action->setEnabled(enabled);
+  }
+}
+
+// --- Busy and idle
+
+bool TMinimForm::IsBusy() const {
+  return m_messagePanel->cancelButton()->isEnabled();
+}
+
+void TMinimForm::SetIdle(bool idleState) {
+  m_edit->setEnabled(idleState);
+  m_minButton->setEnabled(idleState);
+  m_addToFileButton->setEnabled(idleState);
+  setMainItemsEnabled(idleState);
+  if (idleState) {
+    m_progressTimer->stop();
+    m_messagePanel->stop();
+    fitHeight();  // the room the panel took is given back
+    m_edit->setFocus();
+    return;
+  }
+  closeHistory();
+  m_messagePanel->start(QString());
+  ensureRoomForPanel();
+  m_progressTimer->start();
+}
+
+void TMinimForm::ensureRoomForPanel() {
+  // A window lower than the wait panel grows, so that Cancel can be reached.
+  const int needed = m_messagePanel->sizeHint().height() + 8;
+  if (height() >= needed) return;
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->resize(frame->width(), frame->height() + needed - height());
+  else
+    resize(width(), needed);
+}
+
+// --- Formula and Ok
+
+std::string TMinimForm::formula() const {
+  return m_edit->formulaText();
+}
+
+void TMinimForm::loadFormula(const std::string& formula) {
+  m_edit->setFormulaText(formula);
+  textChanged();  // the same text again still counts as a new formula
+}
+
+bool TMinimForm::checkFormula() {
+  const std::string text = m_edit->formulaText();
+  if (text.empty()) {
+    m_edit->setFocus();
+    return false;
+  }
+  CheckContext context;
+  context.errorCaretPos = m_edit->cursorPosition();
+  context.reporter = GuiErrorReporter();
+  const CheckResult result = CheckFormula(text, context);
+  if (!result.passed) {
+    m_edit->setFocus();
+    m_edit->setCursorPosition(context.errorCaretPos);
+    return false;
+  }
+  return true;
+}
+
+void TMinimForm::okClicked() {
+  if (IsBusy()) return;
+  closeHistory();
+  m_enterButton->setEnabled(false);
+  if (!checkFormula()) return;
+  m_built = true;
+  m_listBox->AddToHistoryList(m_edit->formulaText());
+  if (itemChecked("NewKNFDNF"))
+    compute({MinimizeKind::Dnf, MinimizeKind::Cnf});
+  else if (itemChecked("NewKNF"))
+    compute({MinimizeKind::Cnf});
+  else
+    compute({MinimizeKind::Dnf});
+}
+
+void TMinimForm::minimizeFormula(const QByteArray& formula, QObject* /*sender*/) {
+  if (IsBusy()) cancelClicked();  // the new formula drops the old one's work
+  m_edit->setFormulaText(formula.toStdString());
+  hideResults();
+  m_enterButton->setEnabled(false);
+  m_built = true;
+  m_listBox->AddToHistoryList(m_edit->formulaText());
+  fitHeight();
+  compute({MinimizeKind::Dnf, MinimizeKind::Cnf});
+}
+
+void TMinimForm::inputPanelEdited() {
+  m_edit->setFocus();
+}
+
+void TMinimForm::compute(std::deque<MinimizeKind> kinds) {
+  m_pending = std::move(kinds);
+  SetIdle(false);
+  runNext();
+}
+
+void TMinimForm::runNext() {
+  // A list that shows forms already belongs to this formula: it stays as it is.
+  while (!m_pending.empty() && view(m_pending.front()).table->hasForms()) m_pending.pop_front();
+  if (m_pending.empty()) {
+    SetIdle(true);
+    emit idle();
+    return;
+  }
+  m_running = m_pending.front();
+  m_pending.pop_front();
+  m_messagePanel->setWhat(stepText(m_running));
+  m_progress = std::make_shared<Progress>();
+  const std::shared_ptr<Progress> progress = m_progress;
+  const std::string text = m_edit->formulaText();
+  const MinimizeKind kind = m_running;
+  m_work->Run<MinimizeResult>(
+      [text, kind, progress](const CancelToken& token) -> std::optional<MinimizeResult> {
+        MinimizeResult result =
+            Minimize(text, kind, &token, [&progress](const MinimizeProgress& at) {
+              progress->phase.store(static_cast<int>(at.phase), std::memory_order_relaxed);
+              progress->done.store(at.done, std::memory_order_relaxed);
+              progress->total.store(at.total, std::memory_order_relaxed);
+            });
+        if (!result.success && !result.tooLarge) return std::nullopt;  // cancelled
+        return result;
+      },
+      [this, kind](MinimizeResult result) {
+        showResult(kind, std::move(result));
+        runNext();
+      });
+}
+
+void TMinimForm::showResult(MinimizeKind kind, MinimizeResult result) {
+  if (result.tooLarge) {
+    showTooLarge(kind);
+    return;
+  }
+  KindView& shown = view(kind);
+  shown.note->hide();
+  shown.table->setForms(std::move(result.forms));
+  showCaption(kind);
+  shown.label->show();
+  shown.table->show();
+  shown.table->setFixedHeight(shown.table->fittingHeight());
+  fitHeight();
+}
+
+void TMinimForm::showTooLarge(MinimizeKind kind) {
+  KindView& shown = view(kind);
+  shown.table->clearForms();
+  shown.table->hide();
+  shown.label->show();
+  shown.note->show();
+  fitHeight();
+}
+
+void TMinimForm::hideKind(MinimizeKind kind) {
+  KindView& hidden = view(kind);
+  hidden.label->hide();
+  hidden.table->hide();
+  hidden.table->clearForms();
+  hidden.note->hide();
+  showCaption(kind);
+}
+
+void TMinimForm::cancelClicked() {
+  if (!IsBusy()) return;
+  m_work->Cancel();
+  m_pending.clear();
+  m_enterButton->setEnabled(true);
+  SetIdle(true);
+  emit idle();
+}
+
+QString TMinimForm::stepText(MinimizeKind kind) const {
+  return kind == MinimizeKind::Dnf
+             ? Tr(QT_TRANSLATE_NOOP("TMinimForm", "(Будуються мінімальні ДНФ ...)"))
+             : Tr(QT_TRANSLATE_NOOP("TMinimForm", "(Будуються мінімальні КНФ ...)"));
+}
+
+void TMinimForm::showProgress() {
+  if (!m_progress || !IsBusy()) return;
+  const int phase = m_progress->phase.load(std::memory_order_relaxed);
+  const uint64_t done = m_progress->done.load(std::memory_order_relaxed);
+  const uint64_t total = m_progress->total.load(std::memory_order_relaxed);
+  if (phase < 0) return;
+  static const char* const kPhases[] = {
+      QT_TRANSLATE_NOOP("TMinimForm", "Крок 1 з 5: значення функції"),
+      QT_TRANSLATE_NOOP("TMinimForm", "Крок 2 з 5: прості імпліканти"),
+      QT_TRANSLATE_NOOP("TMinimForm", "Крок 3 з 5: суттєві імпліканти"),
+      QT_TRANSLATE_NOOP("TMinimForm", "Крок 4 з 5: мінімальні покриття"),
+      QT_TRANSLATE_NOOP("TMinimForm", "Крок 5 з 5: запис форм"),
+  };
+  QString text = Tr(kPhases[std::clamp(phase, 0, 4)]);
+  int percent = -1;
+  if (total > 0) {
+    percent = static_cast<int>(std::min<uint64_t>(done, total) * 100 / total);
+  } else if (done > 0) {
+    text +=
+        QStringLiteral(" (") + QLocale().toString(static_cast<qulonglong>(done)) + QLatin1Char(')');
+  }
+  m_messagePanel->setProgress(text, percent);
+  ensureRoomForPanel();
+}
+
+// --- The kind items of the main window
+
+void TMinimForm::kindItemToggled(int tag, bool checked) {
+  closeHistory();
+  if (!checked) {
+    // Tag 0 is the disjunctive item, 1 the conjunctive one, 2 both.
+    if (tag == 0 || tag == 2) hideKind(MinimizeKind::Dnf);
+    if (tag == 1 || tag == 2) hideKind(MinimizeKind::Cnf);
+  } else if (m_built && !m_enterButton->isEnabled() && !IsBusy()) {
+    // The formula is computed: the kind just asked for is built at once.
+    std::deque<MinimizeKind> kinds;
+    if (tag == 0 || tag == 2) kinds.push_back(MinimizeKind::Dnf);
+    if (tag == 1 || tag == 2) kinds.push_back(MinimizeKind::Cnf);
+    compute(std::move(kinds));
+  }
+  fitHeight();
+  if (!IsBusy()) m_edit->setFocus();
+}
+
+// --- Edits hide results
+
+void TMinimForm::textChanged() {
+  if (IsBusy()) cancelClicked();  // a new text (from the loader) drops the old one's work
+  m_enterButton->setEnabled(true);
+  m_built = false;
+  closeHistory();
+  hideResults();
+  fitHeight();
+}
+
+void TMinimForm::hideResults() {
+  hideKind(MinimizeKind::Cnf);
+  hideKind(MinimizeKind::Dnf);
+}
+
+// --- Layout
+
+void TMinimForm::fitHeight() {
+  if (m_closing || !layout()) return;
+  layout()->activate();
+  const int wanted = layout()->sizeHint().height();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    frame->resize(frame->width(), wanted + frame->height() - height());
+  } else {
+    resize(width(), wanted);
+  }
+}
+
+void TMinimForm::fitTables() {
+  // A narrower window may need a horizontal scroll bar under a list (or no longer need one).
+  bool changed = false;
+  for (const KindView& kind : {m_conjunctive, m_disjunctive}) {
+    if (kind.table->isHidden()) continue;
+    const int height = kind.table->fittingHeight();
+    if (height != kind.table->height()) {
+      kind.table->setFixedHeight(height);
+      changed = true;
+    }
+  }
+  if (changed) QTimer::singleShot(0, this, &TMinimForm::fitHeight);
+}
+
+void TMinimForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  m_messagePanel->recentre();
+  fitTables();
+  if (m_listBox->isVisible()) placeHistory();
+}
+
+void TMinimForm::mousePressEvent(QMouseEvent* event) {
+  closeHistory();
+  QWidget::mousePressEvent(event);
+}
+
+// --- History
+
+void TMinimForm::toggleHistory() {
+  if (m_listBox->isVisible()) {
+    closeHistory();
+    return;
+  }
+  placeHistory();
+  m_listBox->show();
+  m_listBox->raise();
+  m_listBox->setFocus();
+  m_minButton->setChecked(true);
+}
+
+void TMinimForm::closeHistory() {
+  m_listBox->hide();
+  m_minButton->setChecked(false);
+}
+
+void TMinimForm::placeHistory() {
+  const QRect edit = m_edit->geometry();
+  const int top = edit.bottom() + 1;
+  const int room = RowsReaching(top, height(), m_listBox->entryHeight());
+  const int rows = DropDownRows(static_cast<int>(m_listBox->entries().size()), room, 2);
+  const int listHeight = m_listBox->heightForRows(rows);
+  m_listBox->setGeometry(edit.left(), top, edit.width(), listHeight);
+  if (top + listHeight > height()) {
+    // A low window grows so that the list is not cut off.
+    const int grow = top + listHeight - height();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      frame->resize(frame->width(), frame->height() + grow);
+    else
+      resize(width(), height() + grow);
+  }
+}
+
+void TMinimForm::historyChosen(const std::string& text) {
+  m_minButton->setChecked(false);
+  m_edit->setFormulaText(text);
+  m_edit->setFocus();
+}
+
+// --- Add to file
+
+void TMinimForm::addToFile() {
+  if (IsBusy()) return;
+  closeHistory();
+  if (!checkFormula()) return;
+  const std::string text = m_edit->formulaText();
+  m_listBox->AddToHistoryList(text);
+  TaskFileLink* link = TaskFileLink::Of(&m_main);
+  if (!link) {
+    QMessageBox::warning(this, QStringLiteral("Truvex"),
+                         Tr(QT_TRANSLATE_NOOP("TMinimForm", "Вікно завдань не відкрите.")));
+    return;
+  }
+  AddRequest request;
+  request.sender = AddSender::MinimizationWindow;
+  request.data = {text};
+  request.checked[TaskRow::Index(9)] = itemChecked("NewKNF");
+  request.checked[TaskRow::Index(10)] = itemChecked("NewDNF");
+  if (!request.checked[TaskRow::Index(9)] && !request.checked[TaskRow::Index(10)]) {
+    // A row without a task would be an item nobody can use.
+    QMessageBox::information(
+        this, QStringLiteral("Truvex"),
+        Tr(QT_TRANSLATE_NOOP("TMinimForm",
+                             "Позначте в меню «Мінімізація» завдання, які треба додати: "
+                             "«Побудова КНФ», «Побудова ДНФ» або обидва.")));
+    return;
+  }
+  link->Add(request);
+  m_edit->setFocus();
+}
+
+// --- Events
+
+void TMinimForm::closeEvent(QCloseEvent* event) {
+  if (IsBusy()) {
+    event->ignore();
+    return;
+  }
+  m_listBox->Save();
+  m_closing = true;
+  event->accept();
+}
+
+void TMinimForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace truvex
