@@ -1467,6 +1467,93 @@
     </message>
 </context>
 <context>
+    <name>TMinimForm</name>
+    <message>
+        <source>Форма завдовжки %1 символів; показано перші %2.</source>
+        <translation>Форма длиной %1 символов; показаны первые %2.</translation>
+    </message>
+    <message>
+        <source>Мінімізація</source>
+        <translation>Минимизация</translation>
+    </message>
+    <message>
+        <source>Додати у файл</source>
+        <translation>Добавить в файл</translation>
+    </message>
+    <message>
+        <source>Додати у файл дані та завдання</source>
+        <translation>Добавить в файл данные и задания</translation>
+    </message>
+    <message>
+        <source>Формула, що мінімізується</source>
+        <translation>Минимизируемая формула</translation>
+    </message>
+    <message>
+        <source>Вибір формули</source>
+        <translation>Выбор формулы</translation>
+    </message>
+    <message>
+        <source>Вибір формули з списку</source>
+        <translation>Выбор формулы из списка</translation>
+    </message>
+    <message>
+        <source>Мінімальних КНФ так багато, що всі вони не вміщуються в пам&apos;ять. Спростіть формулу або зменшіть кількість змінних.</source>
+        <translation>Минимальных КНФ так много, что все они не помещаются в память. Упростите формулу или уменьшите количество переменных.</translation>
+    </message>
+    <message>
+        <source>Мінімальних ДНФ так багато, що всі вони не вміщуються в пам&apos;ять. Спростіть формулу або зменшіть кількість змінних.</source>
+        <translation>Минимальных ДНФ так много, что все они не помещаются в память. Упростите формулу или уменьшите количество переменных.</translation>
+    </message>
+    <message>
+        <source>Мінімальні КНФ</source>
+        <translation>Минимальные КНФ</translation>
+    </message>
+    <message>
+        <source>Мінімальні ДНФ</source>
+        <translation>Минимальные ДНФ</translation>
+    </message>
+    <message>
+        <source>усього</source>
+        <translation>всего</translation>
+    </message>
+    <message>
+        <source>(Будуються мінімальні ДНФ ...)</source>
+        <translation>(Строятся минимальные ДНФ ...)</translation>
+    </message>
+    <message>
+        <source>(Будуються мінімальні КНФ ...)</source>
+        <translation>(Строятся минимальные КНФ ...)</translation>
+    </message>
+    <message>
+        <source>Крок 1 з 5: значення функції</source>
+        <translation>Шаг 1 из 5: значения функции</translation>
+    </message>
+    <message>
+        <source>Крок 2 з 5: прості імпліканти</source>
+        <translation>Шаг 2 из 5: простые импликанты</translation>
+    </message>
+    <message>
+        <source>Крок 3 з 5: суттєві імпліканти</source>
+        <translation>Шаг 3 из 5: существенные импликанты</translation>
+    </message>
+    <message>
+        <source>Крок 4 з 5: мінімальні покриття</source>
+        <translation>Шаг 4 из 5: минимальные покрытия</translation>
+    </message>
+    <message>
+        <source>Крок 5 з 5: запис форм</source>
+        <translation>Шаг 5 из 5: запись форм</translation>
+    </message>
+    <message>
+        <source>Вікно завдань не відкрите.</source>
+        <translation>Окно заданий не открыто.</translation>
+    </message>
+    <message>
+        <source>Позначте в меню «Мінімізація» завдання, які треба додати: «Побудова КНФ», «Побудова ДНФ» або обидва.</source>
+        <translation>Отметьте в меню «Минимизация» задания, которые нужно добавить: «Построение КНФ», «Построение ДНФ» или оба.</translation>
+    </message>
+</context>
+<context>
     <name>TPasswordForm</name>
     <message>
         <source>Пароль файлу контрольних завдань</source>
