@@ -108,12 +108,10 @@ void TInputForm::minimize() {
   if (!checkFormula()) return;
   m_main.openWindow(QStringLiteral("CalcForm"));
   QMdiSubWindow* window = m_main.openWindow(minimName);
-  for (const char* item : {"NewKNFDNF", "NewKNF", "NewDNF"}) {
-    if (QAction* action = m_main.action(QString::fromLatin1(item))) {
-      const QSignalBlocker blocker(action);
-      action->setChecked(false);
-    }
-  }
+  // Both kinds are built whatever the items say; they are cleared without closing the window,
+  // and the eye button follows them.
+  for (const char* item : {"NewKNFDNF", "NewKNF", "NewDNF"})
+    m_main.setItemCheckedQuietly(QString::fromLatin1(item), false);
   m_edit->setFocus();
   if (window && window->widget()) {
     const std::string text = m_edit->formulaText();
