@@ -221,17 +221,23 @@ SolveOutcome Enumerate(const std::vector<std::pair<CompiledFormula, CompiledForm
 
 }  // namespace
 
-SolveResult SolveSystem(std::span<const std::string> lines, CheckContext& context,
-                        const SolveOptions& options) {
-  SolveResult result;
+namespace {
+
+// The checking pass: every line in order, the first failure ends it. `checked` receives the
+// upper-case sides of each non-empty line.
+SystemCheck CheckLines(std::span<const std::string> lines, CheckContext& context,
+                       const CancelToken* cancel, bool& cancelled,
+                       std::vector<std::optional<CheckedEquation>>& checked) {
+  SystemCheck result;
   std::vector<std::string> systemNames;
   std::vector<std::pair<int, int>> order;  // (distinct variables of the line, line index)
-  std::vector<std::optional<CheckedEquation>> checked(lines.size());
+  checked.assign(lines.size(), std::nullopt);
+  cancelled = false;
 
   for (size_t index = 0; index < lines.size(); ++index) {
     const int line = static_cast<int>(index);
-    if (IsCancelled(options.cancel)) {
-      result.outcome = SolveOutcome::Cancelled;
+    if (IsCancelled(cancel)) {
+      cancelled = true;
       return result;
     }
     const std::string& text = lines[index];
@@ -272,8 +278,36 @@ SolveResult SolveSystem(std::span<const std::string> lines, CheckContext& contex
     checked[index] = CheckedEquation{std::move(left->upperText), std::move(right->upperText)};
   }
 
+  result.passed = true;
   result.variables = MakeVariableList(systemNames);
   for (const auto& [count, line] : order) result.equationOrder.push_back(line);
+  return result;
+}
+
+}  // namespace
+
+SystemCheck CheckSystem(std::span<const std::string> lines, CheckContext& context) {
+  bool cancelled = false;
+  std::vector<std::optional<CheckedEquation>> checked;
+  return CheckLines(lines, context, nullptr, cancelled, checked);
+}
+
+SolveResult SolveSystem(std::span<const std::string> lines, CheckContext& context,
+                        const SolveOptions& options) {
+  SolveResult result;
+  bool cancelled = false;
+  std::vector<std::optional<CheckedEquation>> checked;
+  SystemCheck pass = CheckLines(lines, context, options.cancel, cancelled, checked);
+  if (cancelled) {
+    result.outcome = SolveOutcome::Cancelled;
+    return result;
+  }
+  if (!pass.passed) {
+    result.failure = pass.failure;
+    return result;
+  }
+  result.variables = pass.variables;
+  result.equationOrder = std::move(pass.equationOrder);
   if (options.onChecked) options.onChecked(result.variables.count);
 
   std::vector<std::pair<CompiledFormula, CompiledFormula>> equations;

@@ -146,6 +146,18 @@ struct SolveOptions {
   std::function<void(int variableCount)> onChecked;
 };
 
+// The checking pass alone, with nothing solved: for windows that check a system on one
+// thread and solve it on another, and for adding a system to a task file.
+struct SystemCheck {
+  bool passed = false;
+  SolveFailure failure;            // valid when not passed
+  VariableList variables;          // the system's variables when passed
+  std::vector<int> equationOrder;  // line indices, most variables first (stable)
+};
+
+// Checks every line as SolveSystem does (empty lines are skipped), reporting the same way.
+SystemCheck CheckSystem(std::span<const std::string> lines, CheckContext& context);
+
 // Checks every line (empty lines are skipped), then solves the system exhaustively.
 // Errors 17 and 18 are reported through `context.reporter` even when `context.silentCheck`
 // is on; the checker's errors obey silent checking. More than 30 variables in all is error 3.

@@ -108,7 +108,33 @@ TEST(SolveSystem, CheckingPassReportsTheFirstFaultWithItsLineAndCaret) {
       EXPECT_EQ(result.failure.caretPos, c.caretPos);
     }
     EXPECT_EQ(reported, std::vector<FormulaError>{result.failure.error});
+    // The checking pass alone finds and reports the same fault.
+    reported.clear();
+    const SystemCheck pass = CheckSystem(c.lines, context);
+    EXPECT_FALSE(pass.passed);
+    EXPECT_EQ(pass.failure.line, c.line);
+    EXPECT_EQ(pass.failure.error, result.failure.error);
+    EXPECT_EQ(pass.failure.caret, c.caret);
+    EXPECT_EQ(pass.failure.caretPos, result.failure.caretPos);
+    EXPECT_EQ(reported, std::vector<FormulaError>{result.failure.error});
   }
+}
+
+TEST(CheckSystem, APassingSystemGetsTheSolversVariablesAndOrder) {
+  const std::vector<std::string> lines = {"A=A", "", Cp("AТBТC=1"), "B=C", "1=1", "D=E"};
+  CheckContext context;
+  const SystemCheck pass = CheckSystem(lines, context);
+  ASSERT_TRUE(pass.passed);
+  const SolveResult solved = Solve(lines);
+  EXPECT_EQ(pass.variables, solved.variables);
+  EXPECT_EQ(pass.equationOrder, solved.equationOrder);
+  // Thirty names in all pass the check at once; solving them is a separate, long step.
+  std::string wide;
+  for (int k = 0; k < 30; ++k)
+    wide += std::string(k ? Cp("Т") : "") + "X" + char('A' + k % 26) + char('A' + k / 26);
+  const SystemCheck widePass = CheckSystem(std::vector<std::string>{wide + "=1"}, context);
+  ASSERT_TRUE(widePass.passed);
+  EXPECT_EQ(widePass.variables.count, 30);
 }
 
 TEST(SolveSystem, SilentCheckingHidesFormulaErrorsButNotTheEquationErrors) {
