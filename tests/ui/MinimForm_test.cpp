@@ -320,6 +320,23 @@ TEST_F(MinimFormTest, AFaultyFormulaLeavesTheCaretAtTheFault) {
   EXPECT_TRUE(find<HistoryDropDown>("MinListBox")->entries().empty());
 }
 
+TEST_F(MinimFormTest, TheFormulaWindowHandsItsFormulaOverForBothKinds) {
+  trigger("NewKNF");  // a kind chosen before: the entry clears it, quietly
+  TInputForm* formulaWindow = m_bench.openFormulaWindow(true, false, false);
+  ASSERT_NE(formulaWindow, nullptr);
+  TypeFormula(formulaWindow->findChild<FormulaEdit*>("Edit1"), kRows012567);
+  QTest::mouseClick(formulaWindow->findChild<QToolButton*>("MinimButton"), Qt::LeftButton);
+  ASSERT_NE(window(), nullptr);
+  waitIdle();
+  EXPECT_EQ(edit()->formulaText(), kRows012567);
+  EXPECT_EQ(forms("MinimTableD"), Minimize(kRows012567, MinimizeKind::Dnf).forms);
+  EXPECT_EQ(forms("MinimTableK"), Minimize(kRows012567, MinimizeKind::Cnf).forms);
+  EXPECT_FALSE(ok()->isEnabled());
+  for (const char* item : {"NewKNF", "NewDNF", "NewKNFDNF"}) EXPECT_FALSE(checked(item)) << item;
+  EXPECT_FALSE(m_bench.child<QToolButton>("EyeSpBtn9")->isEnabled());
+  EXPECT_NE(m_bench.main().children().Find("CalcForm"), nullptr);
+}
+
 // Adding through a task table reached by the task table window's link.
 class MinimAddToFileTest : public MinimFormTest {
  protected:

@@ -5,6 +5,8 @@
 #include "ui/workbench/D_NFTableUnit.h"
 #include "ui/workbench/InputFormUnit.h"
 #include "ui/workbench/MinimUnit.h"
+#include "ui/workbench/PostUnit.h"
+#include "ui/workbench/SystemaUnit.h"
 
 namespace truvex {
 
@@ -13,6 +15,10 @@ void RegisterWorkbenchWindows(TFonForm& main) {
                       [](TFonForm& owner) { return new TInputForm(owner); });
   main.registerWindow(QStringLiteral("MinimForm"),
                       [](TFonForm& owner) { return new TMinimForm(owner); });
+  main.registerWindow(QStringLiteral("SystemaForm"),
+                      [](TFonForm& owner) { return new TSystemaForm(owner); });
+  main.registerWindow(QStringLiteral("PostForm"),
+                      [](TFonForm& owner) { return new TPostForm(owner); });
   main.registerWindow(QStringLiteral("CalcForm"),
                       [](TFonForm& owner) { return new TCalcForm(owner); });
   main.registerWindow(QStringLiteral("D_NFTableForm"),

@@ -5,8 +5,9 @@ namespace truvex {
 
 class TFonForm;
 
-// Registers the formula window ("InputForm"), the minimization window ("MinimForm"), the
-// input panel ("CalcForm") and the table window ("D_NFTableForm").
+// Registers the formula window ("InputForm"), the minimization, equation system and Post
+// classes windows ("MinimForm", "SystemaForm", "PostForm"), the input panel ("CalcForm") and
+// the table window ("D_NFTableForm").
 void RegisterWorkbenchWindows(TFonForm& main);
 
 }  // namespace truvex
