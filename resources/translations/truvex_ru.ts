@@ -1565,6 +1565,156 @@
     </message>
 </context>
 <context>
+    <name>TPostForm</name>
+    <message>
+        <source>Система булевих функцій: класи Поста, повнота</source>
+        <translation>Система булевых функций: классы Поста, полнота</translation>
+    </message>
+    <message>
+        <source>Додати у файл</source>
+        <translation>Добавить в файл</translation>
+    </message>
+    <message>
+        <source>Системи функцій не додаються у файл завдань</source>
+        <translation>Системы функций не добавляются в файл заданий</translation>
+    </message>
+    <message>
+        <source>Булеві функції</source>
+        <translation>Булевы функции</translation>
+    </message>
+    <message>
+        <source>Функції</source>
+        <translation>Функции</translation>
+    </message>
+    <message>
+        <source>Вибір функції</source>
+        <translation>Выбор функции</translation>
+    </message>
+    <message>
+        <source>Вставити</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Вставити функцію</source>
+        <translation>Вставить функцию</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Вилучити функцію</source>
+        <translation>Удалить функцию</translation>
+    </message>
+    <message>
+        <source>Вверх на одну функцію</source>
+        <translation>Вверх на одну функцию</translation>
+    </message>
+    <message>
+        <source>Вниз на одну функцію</source>
+        <translation>Вниз на одну функцию</translation>
+    </message>
+    <message>
+        <source>Автоматично вилучати порожні рядки</source>
+        <translation>Автоматически удалять пустые строки</translation>
+    </message>
+    <message>
+        <source>Класи Поста</source>
+        <translation>Классы Поста</translation>
+    </message>
+    <message>
+        <source>(Функція %1 з %2 ...)</source>
+        <translation>(Функция %1 из %2 ...)</translation>
+    </message>
+    <message>
+        <source>Кількість функцій: </source>
+        <translation>Количество функций: </translation>
+    </message>
+    <message>
+        <source>Система булевих функцій є повною</source>
+        <translation>Система булевых функций является полной</translation>
+    </message>
+    <message>
+        <source>Система булевих функцій не є повною</source>
+        <translation>Система булевых функций не является полной</translation>
+    </message>
+</context>
+<context>
+    <name>TSystemaForm</name>
+    <message>
+        <source>Система рівнянь</source>
+        <translation>Система уравнений</translation>
+    </message>
+    <message>
+        <source>Додати у файл</source>
+        <translation>Добавить в файл</translation>
+    </message>
+    <message>
+        <source>Додати у файл дані та завдання</source>
+        <translation>Добавить в файл данные и задания</translation>
+    </message>
+    <message>
+        <source>Система булевих рівнянь</source>
+        <translation>Система булевых уравнений</translation>
+    </message>
+    <message>
+        <source>Вибір формули</source>
+        <translation>Выбор формулы</translation>
+    </message>
+    <message>
+        <source>Вставити</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Вставити рівняння</source>
+        <translation>Вставить уравнение</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Вилучити рівняння</source>
+        <translation>Удалить уравнение</translation>
+    </message>
+    <message>
+        <source>Вверх на одне рівняння</source>
+        <translation>Вверх на одно уравнение</translation>
+    </message>
+    <message>
+        <source>Вниз на одне рівняння</source>
+        <translation>Вниз на одно уравнение</translation>
+    </message>
+    <message>
+        <source>Автоматично вилучати порожні рядки</source>
+        <translation>Автоматически удалять пустые строки</translation>
+    </message>
+    <message>
+        <source>Розв&apos;язок:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>Кількість рівнянь: </source>
+        <translation>Количество уравнений: </translation>
+    </message>
+    <message>
+        <source>Кількість змінних</source>
+        <translation>Количество переменных</translation>
+    </message>
+    <message>
+        <source>Кількість розв&apos;язків</source>
+        <translation>Количество решений</translation>
+    </message>
+    <message>
+        <source>Система не містить жодного рівняння.</source>
+        <translation>Система не содержит ни одного уравнения.</translation>
+    </message>
+    <message>
+        <source>Вікно завдань не відкрите.</source>
+        <translation>Окно заданий не открыто.</translation>
+    </message>
+</context>
+<context>
     <name>TViewForm</name>
     <message>
         <source>Детальний перегляд даних</source>
