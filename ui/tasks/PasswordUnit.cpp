@@ -4,26 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/common/logic_codec.h"
+#include "ui/common/password_mask.h"
 
 namespace truvex {
-namespace {
-
-// The prompt masks every typed character with "&".
-class AmpersandMask : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* data) const override {
-    if (hint == SH_LineEdit_PasswordCharacter) return '&';
-    return QProxyStyle::styleHint(hint, option, widget, data);
-  }
-};
-
-}  // namespace
 
 TPasswordForm::TPasswordForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PasswordForm"));
@@ -37,10 +24,7 @@ TPasswordForm::TPasswordForm(QWidget* parent) : QDialog(parent) {
   m_edit = new QLineEdit(this);
   m_edit->setObjectName(QStringLiteral("PasswordEdit"));
   prompt->setBuddy(m_edit);
-  auto* mask = new AmpersandMask;
-  mask->setParent(m_edit);
-  m_edit->setStyle(mask);
-  m_edit->setEchoMode(QLineEdit::Password);
+  SetAmpersandMask(m_edit);
   m_edit->setMinimumWidth(330);
   auto* ok = new QPushButton(QStringLiteral("Ok"), this);
   ok->setObjectName(QStringLiteral("OkButton"));
