@@ -185,7 +185,8 @@ GlobalWindowValues OpenGlobalWindow(const ControlSettings& settings, const TaskS
   window.five1Maximum = std::max(tasks, 1);
   if (settings.tip == kFourPointSystem) {
     window.fiveForAllTasks = settings.five == kAllTasks;
-    window.five1 = window.fiveForAllTasks ? tasks : settings.five;
+    // With no task yet "all tasks" still shows the box's minimum, 1.
+    window.five1 = window.fiveForAllTasks ? std::max(tasks, 1) : settings.five;
     window.four1 = settings.four;
     window.three1 = settings.three;
   } else {

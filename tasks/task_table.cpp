@@ -185,7 +185,8 @@ bool TaskTable::SwitchFileKind(FileKind kind, KindSwitchOrigin origin,
   if (kind == m_kind) return true;
   const bool byUser = origin == KindSwitchOrigin::User;
   if (kind == FileKind::Ordinary) {
-    if (byUser && !m_rows.empty() && confirmToOrdinary && !confirmToOrdinary()) return false;
+    // Without anybody to ask, the control settings are kept: they are not dropped unasked.
+    if (byUser && !m_rows.empty() && (!confirmToOrdinary || !confirmToOrdinary())) return false;
     m_kind = FileKind::Ordinary;
     for (TaskRow& row : m_rows) {
       for (auto& mark : row.marks) {
@@ -224,7 +225,8 @@ bool TaskTable::SwitchFileKind(FileKind kind, KindSwitchOrigin origin,
 CellActions CellActionsOf(const TaskTable& table, int row, int column, bool testRunning) {
   CellActions actions;
   const bool control = table.Kind() == FileKind::Control;
-  actions.globalSettingsEnabled = control;
+  // A running test reads the settings: they stay as the test found them.
+  actions.globalSettingsEnabled = control && !testRunning;
   if (row < 0 || row >= table.DataRowCount()) return actions;
   actions.loadAllEnabled = !testRunning;
   if (column < 1 || column > kTaskKinds) return actions;

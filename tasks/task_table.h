@@ -131,9 +131,9 @@ class TaskTable {
   // Ordinary task set or control-task file.
   FileKind Kind() const { return m_kind; }
   // Switches the file kind. From the user, going to ordinary with data rows asks
-  // `confirmToOrdinary` first (false keeps everything); on the way to ordinary every mark
-  // loses its number and the task settings are dropped; going to control numbers the plain
-  // marks row by row, left to right. Returns whether the kind is now `kind`.
+  // `confirmToOrdinary` first (false, or no callback, keeps everything); on the way to ordinary
+  // every mark loses its number and the task settings are dropped; going to control numbers the
+  // plain marks row by row, left to right. Returns whether the kind is now `kind`.
   bool SwitchFileKind(FileKind kind, KindSwitchOrigin origin,
                       const std::function<bool()>& confirmToOrdinary = {});
 
@@ -163,12 +163,12 @@ class TaskTable {
 // What the task table window's buttons and the two settings menu items offer for the
 // current cell (column 0 is the description, 1..10 the task columns).
 struct CellActions {
-  bool addDeleteEnabled = false;       // AddDeleteButton and the pop-up item
-  bool addDeleteRemoves = false;       // "Вилучити" on a marked cell, else "Додати"
-  bool loadOneEnabled = false;         // OneBtn: the cell holds a task
-  bool loadAllEnabled = false;         // AllBtn: a data row and no test running
-  bool taskSettingsEnabled = false;    // DetalButton and "Настройки завдання"
-  bool globalSettingsEnabled = false;  // GlobalButton and "Загальні настройки"
+  bool addDeleteEnabled = false;     // AddDeleteButton and the pop-up item
+  bool addDeleteRemoves = false;     // "Вилучити" on a marked cell, else "Додати"
+  bool loadOneEnabled = false;       // OneBtn: the cell holds a task
+  bool loadAllEnabled = false;       // AllBtn: a data row and no test running
+  bool taskSettingsEnabled = false;  // DetalButton and "Настройки завдання"
+  bool globalSettingsEnabled = false;  // GlobalButton and "Загальні настройки" (no test)
 };
 
 // The actions for the cell (row, column); rows outside the data rows are the empty last row.

@@ -218,6 +218,14 @@ TEST(ControlRulesTest, GlobalWindowOpensAndCommits) {
   EXPECT_FALSE(reopened.samePoints);
   EXPECT_EQ(reopened.five1, 2);
   EXPECT_EQ(reopened.timeAllTest, 50);
+
+  // Four-point "all tasks" over a table without tasks shows the box's minimum, never 0.
+  TaskTable empty;
+  empty.Control().tip = kFourPointSystem;
+  empty.Control().five = kAllTasks;
+  const GlobalWindowValues none = OpenGlobalWindow(empty.Control(), SummarizeTasks(empty));
+  EXPECT_EQ(none.five1, 1);
+  EXPECT_EQ(none.five1Maximum, 1);
 }
 
 TEST(ControlRulesTest, TaskWindowValuesAndConfirmation) {

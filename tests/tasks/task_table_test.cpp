@@ -189,6 +189,12 @@ TEST(TaskTableTest, SwitchingToOrdinaryAsksAndDropsNumbersOnlyOnYes) {
   EXPECT_EQ(table.Settings(0, 3), TaskSettings{});
   EXPECT_TRUE(table.IsChanged());
 
+  // Nobody to ask: the control settings are kept, not dropped unasked.
+  TaskTable unasked = MakeTable(FileKind::Control, {{1, 3}});
+  const TaskTable kept = unasked;
+  EXPECT_FALSE(unasked.SwitchFileKind(FileKind::Ordinary, KindSwitchOrigin::User));
+  EXPECT_EQ(unasked, kept);
+
   TaskTable empty;
   empty.SwitchFileKind(FileKind::Control, KindSwitchOrigin::FileRead);
   bool asked = false;
@@ -236,7 +242,7 @@ TEST(TaskTableTest, CellActionsFollowTheCellAndTheTest) {
       {0, 2, false, {true, false, false, true, false, true}},
       {0, 0, false, {false, false, false, true, false, true}},
       {1, 1, false, {false, false, false, false, false, true}},  // the empty last row
-      {0, 1, true, {false, false, true, false, false, true}},
+      {0, 1, true, {false, false, true, false, false, false}},   // a test reads the settings
   };
   for (const Case& c : cases) {
     const CellActions a = CellActionsOf(table, c.row, c.column, c.testRunning);
