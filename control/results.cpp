@@ -73,8 +73,9 @@ Tally MakeTally(const TaskTable& table, const ControlSettings& settings,
   return tally;
 }
 
-Tally MakeTally(const TaskTable& table, const TestSession& session, WallTime end) {
-  return MakeTally(table, session.Settings(), session.Positions(), session.StartTime(), end);
+Tally MakeTally(const TestSession& session, WallTime end) {
+  return MakeTally(session.Tasks(), session.Settings(), session.Positions(), session.StartTime(),
+                   end);
 }
 
 ResultTexts MakeResultTexts(const Examinee& examinee, const Tally& tally,

@@ -54,7 +54,8 @@ struct Tally {
 // (each right task found by its number), scoring from `settings`.
 Tally MakeTally(const TaskTable& table, const ControlSettings& settings,
                 const std::vector<Position>& positions, WallTime start, WallTime end);
-Tally MakeTally(const TaskTable& table, const TestSession& session, WallTime end);
+// The tally of a session, from the tasks and settings as they stood when it started.
+Tally MakeTally(const TestSession& session, WallTime end);
 
 // The texts of the results window (UTF-8, translated; multi-line texts joined by CR LF).
 struct ResultTexts {

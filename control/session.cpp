@@ -33,10 +33,11 @@ int64_t MinutesToSeconds(int minutes) {
 
 TestSession::TestSession(TaskTable& table, SessionOptions options)
     : m_table(table),
-      m_settings(table.Control()),
+      m_tasks(table),
+      m_settings(m_tasks.Control()),
       m_translate(std::move(options.translate)),
       m_startTime(options.clock ? options.clock() : std::chrono::system_clock::now()) {
-  const int count = table.CountMarks();
+  const int count = m_tasks.CountMarks();
   for (int number : BuildOrder(count, m_settings.order, options.random))
     m_positions.push_back({number, kNotStarted, 0});
 
@@ -52,7 +53,7 @@ TestSession::TestSession(TaskTable& table, SessionOptions options)
     case TimeMode::OwnLimits: {
       // A total is kept only when every task has a limit.
       bool everyTaskLimited = true;
-      for (const TaskRow& row : table.Rows()) {
+      for (const TaskRow& row : m_tasks.Rows()) {
         for (int kind = 1; kind <= kTaskKinds; ++kind) {
           if (!row.Mark(kind)) continue;
           m_totalSeconds += MinutesToSeconds(row.Settings(kind).timeOfTask);
@@ -74,8 +75,8 @@ TestSession::TestSession(TaskTable& table, SessionOptions options)
   }
   if (IsChosenOrder()) return;
   for (Position& position : m_positions) {
-    if (const auto cell = table.FindTask(position.taskNumber))
-      position.remainingSeconds = LimitSeconds(table.Settings(cell->first, cell->second));
+    if (const auto cell = m_tasks.FindTask(position.taskNumber))
+      position.remainingSeconds = LimitSeconds(m_tasks.Settings(cell->first, cell->second));
   }
   PresentPosition(0);
 }
@@ -99,7 +100,7 @@ void TestSession::PresentPosition(int position) {
   m_current = position;
   m_everPresented = true;
   m_presentation =
-      PresentTask(m_table, m_positions[static_cast<size_t>(position)].taskNumber, m_translate);
+      PresentTask(m_tasks, m_positions[static_cast<size_t>(position)].taskNumber, m_translate);
   // The whole-test limit runs whatever task is shown; otherwise a task without a limit stops
   // the clock.
   m_clockRunning = m_presentation.kind != 0 && (m_settings.tipTime == TimeMode::WholeTest ||
@@ -234,7 +235,7 @@ bool TestSession::Choose(int row, int kind) {
                             [](const Position& p) { return p.taskNumber == 0; });
     if (position == m_positions.end()) return false;
     position->taskNumber = mark->number;
-    position->remainingSeconds = LimitSeconds(m_table.Settings(row, kind));
+    position->remainingSeconds = LimitSeconds(m_tasks.Settings(row, kind));
   } else if (position->result != kNotStarted && position->result != kStartedNotFinished) {
     return false;
   }

@@ -56,12 +56,15 @@ class TestSession {
   // Starts a test over a control-task file read for running: builds the order, sets every
   // result to 254, sets the times and notes the start time. In the fixed and shuffled orders the
   // first task is presented at once. A table without tasks gives a session that is finished
-  // from the start. The table must outlive the session; the session marks its answered tasks
-  // done.
+  // from the start. The session works on a copy of the table taken now, so that nothing changed
+  // in the table during the test changes its tasks, limits or points. The table must outlive
+  // the session; the session marks its answered tasks done there.
   TestSession(TaskTable& table, SessionOptions options = {});
 
   // --- Order and positions
   const ControlSettings& Settings() const { return m_settings; }
+  // The tasks as they stood when the test started (their settings, points and data).
+  const TaskTable& Tasks() const { return m_tasks; }
   int PositionCount() const { return static_cast<int>(m_positions.size()); }
   const std::vector<Position>& Positions() const { return m_positions; }
   // The position of the task shown or just answered; empty while the examinee chooses.
@@ -126,6 +129,7 @@ class TestSession {
   bool ModeHasTaskLimits() const;
 
   TaskTable& m_table;
+  const TaskTable m_tasks;  // taken at the start; the test reads only this
   ControlSettings m_settings;
   Translate m_translate;
   WallTime m_startTime;

@@ -198,9 +198,32 @@ TEST(TestSessionTest, WholeTestTimeOutEndsTheTestAndUnreachedTasksCountAsWrong) 
   EXPECT_EQ(ReportTick(TickOutcome::TestTimeOut).text, "Час на проходження контролю закінчився !");
   EXPECT_EQ(session.Advance(), StepOutcome::ShowResults);
   EXPECT_TRUE(session.Finished());
-  const Tally tally = MakeTally(table, session, clock.now);
+  const Tally tally = MakeTally(session, clock.now);
   EXPECT_EQ(tally.right, 1);
   EXPECT_EQ(tally.wrong, 2);  // the timed-out task and the one never reached
+}
+
+TEST(TestSessionTest, ChangesToTheTableDuringATestChangeNeitherLimitsNorPoints) {
+  ControlTableBuilder builder(Timed(TimeMode::OwnLimits));
+  TaskTable& table = YesNoTasks(builder, {2, 3});
+  FakeClock clock;
+  SessionOptions options;
+  options.clock = clock.AsClock();
+  TestSession session(table, options);
+  // Someone edits the table while the test runs: other points, other limits, other settings.
+  for (int row = 0; row < 2; ++row) table.SetSettings(row, 6, TaskSettings{0, 30, 50, false});
+  table.Control().tip = kFourPointSystem;
+  session.Submit(Yes());
+  ASSERT_EQ(session.Advance(), StepOutcome::NextTask);
+  EXPECT_EQ(session.TaskSeconds(), 3 * 60);  // the second task's own limit as it was
+  EXPECT_EQ(session.Presentation().settings.numberOfBalls, 3);
+  session.Submit(Yes());
+  ASSERT_EQ(session.Advance(), StepOutcome::ShowResults);
+  EXPECT_TRUE(table.Mark(1, 6)->done);  // done marks still go to the table on screen
+  const Tally tally = MakeTally(session, clock.now);
+  EXPECT_TRUE(tally.multiPoint);
+  EXPECT_EQ(tally.maximumPoints, 6);
+  EXPECT_EQ(tally.earnedPoints, 6);
 }
 
 TEST(TestSessionTest, TaskWithoutLimitRunsNoClockExceptInTheWholeTestMode) {
@@ -280,7 +303,7 @@ TEST(TestSessionTest, AFileWithoutTasksEndsAtOnceInEveryOrder) {
     EXPECT_FALSE(session.AwaitingAnswer()) << order;
     EXPECT_EQ(session.Advance(), StepOutcome::ShowResults) << order;
     EXPECT_EQ(session.Tick(), TickOutcome::None) << order;
-    const Tally tally = MakeTally(table, session, session.StartTime());
+    const Tally tally = MakeTally(session, session.StartTime());
     EXPECT_EQ(tally.taskCount, 0) << order;
   }
 }
