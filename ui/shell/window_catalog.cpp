@@ -1,5 +1,6 @@
 #include "ui/shell/window_catalog.h"
 
+#include "ui/control/control_link.h"
 #include "ui/control/test_run.h"
 #include "ui/shell/FonUnit.h"
 #include "ui/tasks/FileUnit.h"
@@ -20,6 +21,7 @@ void RegisterKnownWindows(TFonForm& main) {
       [&main, tasks](int row, int column) { LoadTaskData(main, tasks->table(), row, column); });
   tasks->setViewer(
       [&main, tasks](int row, int column) { ShowDataView(main, tasks->table(), row, column); });
+  RegisterControlWindows(main, *tasks);
   InstallTestRunner(main, *tasks);
 }
 

@@ -379,6 +379,9 @@ void TFileForm::toggleCurrentTask() {
   context.testRunning = testRunning();
   context.ask = GuiWarnHook(this);
   context.translate = TasksTranslate();
+  const std::optional<ControlSettings> globalValues =
+      m_globalValues ? m_globalValues() : std::nullopt;
+  if (globalValues) context.openGlobalWindow = &*globalValues;
   const ToggleResult result = m_table.ToggleTask(cell.row(), cell.column(), context);
   if (result == ToggleResult::NotAccepted) {
     ShowFormulaError(1);
@@ -387,6 +390,7 @@ void TFileForm::toggleCurrentTask() {
   refresh();
   if (result == ToggleResult::RowDeleted)
     selectCell(std::min(cell.row(), m_table.DataRowCount()), cell.column());
+  if (result != ToggleResult::Ignored) emit tasksEdited();
 }
 
 AddResult TFileForm::addData(const AddRequest& request) {
@@ -394,9 +398,13 @@ AddResult TFileForm::addData(const AddRequest& request) {
   context.translate = TasksTranslate();
   context.ask = GuiWarnHook(this);
   context.caption = m_caption.toStdString();
+  const std::optional<ControlSettings> globalValues =
+      m_globalValues ? m_globalValues() : std::nullopt;
+  if (globalValues) context.openGlobalWindow = &*globalValues;
   const AddResult result = AddToTaskTable(m_table, request, context);
   refresh();
   if (result.row >= 0) selectCell(result.row, 0);
+  emit tasksEdited();
   return result;
 }
 
@@ -405,13 +413,25 @@ void TFileForm::onFileKindClicked(int kind) {
   if (wanted == m_table.Kind()) return;
   const auto confirm = [this] {
     const QString question = QString::fromStdString(ToOrdinaryQuestion(TasksTranslate()));
-    return QMessageBox::warning(this, QStringLiteral("Truvex"), question,
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const bool yes = QMessageBox::warning(this, QStringLiteral("Truvex"), question,
+                                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // The settings windows go before the settings they show.
+    if (yes) closeSettingsWindows();
+    return yes;
   };
+  if (wanted == FileKind::Ordinary && m_table.DataRowCount() == 0) closeSettingsWindows();
   m_table.SwitchFileKind(wanted, KindSwitchOrigin::User, confirm);
   showFileKind();
   setCaption(QString::fromStdString(CaptionForKind(m_caption.toStdString(), m_table.Kind())));
   refresh();
+}
+
+void TFileForm::closeSettingsWindows() {
+  // Through their menu items, as the user would close them.
+  for (const char* item : {"DetalToolsMenu", "GlobalToolsMenu"}) {
+    if (QAction* action = m_main.action(QString::fromLatin1(item)); action && action->isChecked())
+      action->setChecked(false);
+  }
 }
 
 void TFileForm::showFileKind() {
@@ -447,6 +467,7 @@ bool TFileForm::dragRowTo(int targetRow) {
   }
   refresh();
   selectCell(m_dragRow, m_grid->currentIndex().column());
+  emit tasksEdited();
   return true;
 }
 

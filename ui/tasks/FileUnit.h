@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "tasks/add_protocol.h"
 #include "tasks/task_table.h"
@@ -73,6 +74,15 @@ class TFileForm : public QWidget {
   // window goes behind the others and the cell goes to the test or to the chosen handler.
   void doubleClickCell(int row, int column);
 
+  // The values of the open global settings window, which new marks take; empty while it is
+  // closed (new marks then take the stored settings).
+  using GlobalValuesSource = std::function<std::optional<ControlSettings>()>;
+  void setGlobalValuesSource(GlobalValuesSource source) { m_globalValues = std::move(source); }
+
+ signals:
+  // Tasks were added, removed or moved by the user or a workbench window's add.
+  void tasksEdited();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -85,6 +95,7 @@ class TFileForm : public QWidget {
   void updateButtons();
   void updateStatus();
   void onFileKindClicked(int kind);
+  void closeSettingsWindows();
   void showFileKind();
   void relabelDescriptions(UiLanguage from, UiLanguage to);
   void keepAtBottom();
@@ -114,6 +125,7 @@ class TFileForm : public QWidget {
   // The handlers of Item1, Item2, Item3, and of a running test.
   CellHandler m_handlers[3];
   CellHandler m_testPicker;
+  GlobalValuesSource m_globalValues;
 };
 
 }  // namespace truvex
