@@ -164,5 +164,25 @@ TEST_F(DetalToolsTest, ANewTaskShowsTheGlobalDefaultsUntilConfirmed) {
   EXPECT_EQ(m_form->table().Settings(0, 2).timeOfTask, 7);
 }
 
+TEST_F(DetalToolsTest, TheDoubleClickChoiceOpensTheTaskSettingsOfTheCell) {
+  makeControlTable({{1, 2}, {1}});
+  ASSERT_TRUE(m_form->findChild<QRadioButton*>("Item3")->isChecked());
+  selectCell(0, 0);
+  m_form->doubleClickCell(1, 1);
+  ASSERT_NE(task(), nullptr);
+  EXPECT_TRUE(action("DetalToolsMenu")->isChecked());
+  EXPECT_EQ(in<TQZTSpinEdit>(task(), "NumberTaskSpinEdit")->value(), 3);
+  // Open already: it shows the other task, storing nothing of the first.
+  in<TQZTSpinEdit>(task(), "TimeSpinEdit")->setValue(40);
+  m_form->doubleClickCell(0, 2);
+  ASSERT_NE(task(), nullptr);
+  EXPECT_EQ(in<TQZTSpinEdit>(task(), "NumberTaskSpinEdit")->value(), 2);
+  EXPECT_EQ(in<TQZTSpinEdit>(task(), "TimeSpinEdit")->value(), 5);
+  EXPECT_EQ(m_form->table().Settings(1, 1).timeOfTask, 5);
+  // The description of a row holds no task.
+  m_form->doubleClickCell(1, 0);
+  EXPECT_EQ(in<TQZTSpinEdit>(task(), "NumberTaskSpinEdit")->value(), 2);
+}
+
 }  // namespace
 }  // namespace truvex

@@ -88,6 +88,8 @@ void ControlSettingsLink::onTasksEdited() {
 ControlSettingsLink* RegisterControlWindows(TFonForm& main, TFileForm& form) {
   auto* link = new ControlSettingsLink(main, form, &form);
   link->setObjectName(QStringLiteral("ControlSettingsLink"));
+  form.setTaskSettingsOpener(
+      [&main](int row, int column) { OpenTaskSettingsFor(main, row, column); });
   form.setGlobalValuesSource([link]() -> std::optional<ControlSettings> {
     if (const TGlobalToolsForm* global = link->globalWindow()) return global->controlValues();
     return std::nullopt;
@@ -131,15 +133,16 @@ ControlSettingsLink* RegisterControlWindows(TFonForm& main, TFileForm& form) {
   return link;
 }
 
-void OpenTaskSettingsForCurrentCell(TFonForm& main) {
+void OpenTaskSettingsFor(TFonForm& main, int row, int kind) {
   auto* link = main.findChild<ControlSettingsLink*>(QStringLiteral("ControlSettingsLink"));
-  if (!link) return;
-  const auto [row, kind] = link->currentTaskCell();
-  if (row < 0) return;
+  if (!link || row < 0 || row >= link->table().DataRowCount() || kind < 1 || kind > kTaskKinds ||
+      !link->table().Mark(row, kind))
+    return;
   if (TDetalToolsForm* task = link->taskWindow()) {
     task->showTask(row, kind);
     return;
   }
+  link->form().grid()->setCurrentIndex(link->form().grid()->model()->index(row, kind));
   if (QAction* item = main.action(QStringLiteral("DetalToolsMenu")); item && item->isEnabled())
     item->setChecked(true);
 }

@@ -78,8 +78,8 @@ class ControlSettingsLink : public QObject {
 // follow added and removed tasks, and an ordinary file closes them.
 ControlSettingsLink* RegisterControlWindows(TFonForm& main, TFileForm& form);
 
-// The double-click choice "настройки завдання": the task settings window shows the current
-// cell (it re-reads it when already open, else it opens through its menu item).
-void OpenTaskSettingsForCurrentCell(TFonForm& main);
+// The double-click choice "настройки завдання" on the task at (row, kind): the open task
+// settings window shows that task instead, or the window opens on it through its menu item.
+void OpenTaskSettingsFor(TFonForm& main, int row, int kind);
 
 }  // namespace truvex
