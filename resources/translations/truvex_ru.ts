@@ -128,6 +128,10 @@
         <translation>Файл задания &quot;%1&quot; закончился после строки %2: данные неполны</translation>
     </message>
     <message>
+        <source>Файл завдання &quot;%1&quot; має %2 рядків даних, а межа — %3</source>
+        <translation>Файл задания &quot;%1&quot; содержит %2 строк данных, а предел — %3</translation>
+    </message>
+    <message>
         <source>Ці дві формули є рівносильними</source>
         <translation>Эти две формулы являются равносильными</translation>
     </message>
@@ -152,6 +156,14 @@
         <translation>Последняя формула не является логическим следствием предыдущих</translation>
     </message>
     <message>
+        <source>Файл завдання &quot;%1&quot; завеликий: %2 байтів, а межа — %3 байтів</source>
+        <translation>Файл задания &quot;%1&quot; слишком велик: %2 байт, а предел — %3 байт</translation>
+    </message>
+    <message>
+        <source>Файл завдання &quot;%1&quot; завеликий: більше за %2 байтів</source>
+        <translation>Файл задания &quot;%1&quot; слишком велик: больше %2 байт</translation>
+    </message>
+    <message>
         <source>Не вдалося прочитати файл &quot;%1&quot;</source>
         <translation>Не удалось прочитать файл &quot;%1&quot;</translation>
     </message>
@@ -160,8 +172,20 @@
         <translation>Не удалось создать файл &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>Відповідь не записано: для неї забракло пам&apos;яті</source>
+        <translation>Ответ не записан: для него не хватило памяти</translation>
+    </message>
+    <message>
         <source>Не вдалося записати файл &quot;%1&quot;</source>
         <translation>Не удалось записать файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Відповідь не записано: вона зайняла б %1 байтів, а межа — %2 байтів</source>
+        <translation>Ответ не записан: он занял бы %1 байт, а предел — %2 байт</translation>
+    </message>
+    <message>
+        <source>Мінімальні форми не записано: їх забагато, щоб вмістити в пам&apos;яті</source>
+        <translation>Минимальные формы не записаны: их слишком много, чтобы уместить в памяти</translation>
     </message>
     <message>
         <source>ДКНФ не існує, тому що дана формула є тотожно істинною.</source>
@@ -170,6 +194,10 @@
     <message>
         <source>ДДНФ не існує, тому що дана формула є тотожно хибною.</source>
         <translation>СДНФ не существует, так как данная формула является тождественно ложной.</translation>
+    </message>
+    <message>
+        <source>Не відоме значення функції в наборі %1: форму не побудовано</source>
+        <translation>Неизвестно значение функции в наборе %1: форма не построена</translation>
     </message>
     <message>
         <source><byte value="xd"/> не відоме значення функції</source>
@@ -667,34 +695,6 @@
         <translation>Время на выполнение этого задания закончилось<byte value="xd"/>
 Задание не выполнено !</translation>
     </message>
-    <message>
-        <source>Файл завдання &quot;%1&quot; має %2 рядків даних, а межа — %3</source>
-        <translation>Файл задания &quot;%1&quot; содержит %2 строк данных, а предел — %3</translation>
-    </message>
-    <message>
-        <source>Файл завдання &quot;%1&quot; завеликий: %2 байтів, а межа — %3 байтів</source>
-        <translation>Файл задания &quot;%1&quot; слишком велик: %2 байт, а предел — %3 байт</translation>
-    </message>
-    <message>
-        <source>Файл завдання &quot;%1&quot; завеликий: більше за %2 байтів</source>
-        <translation>Файл задания &quot;%1&quot; слишком велик: больше %2 байт</translation>
-    </message>
-    <message>
-        <source>Відповідь не записано: для неї забракло пам&apos;яті</source>
-        <translation>Ответ не записан: для него не хватило памяти</translation>
-    </message>
-    <message>
-        <source>Відповідь не записано: вона зайняла б %1 байтів, а межа — %2 байтів</source>
-        <translation>Ответ не записан: он занял бы %1 байт, а предел — %2 байт</translation>
-    </message>
-    <message>
-        <source>Мінімальні форми не записано: їх забагато, щоб вмістити в пам&apos;яті</source>
-        <translation>Минимальные формы не записаны: их слишком много, чтобы уместить в памяти</translation>
-    </message>
-    <message>
-        <source>Не відоме значення функції в наборі %1: форму не побудовано</source>
-        <translation>Неизвестно значение функции в наборе %1: форма не построена</translation>
-    </message>
 </context>
 <context>
     <name>FormBox</name>
@@ -893,6 +893,37 @@
     <message>
         <source>Вікно завдань не відкрите.</source>
         <translation>Окно заданий не открыто.</translation>
+    </message>
+</context>
+<context>
+    <name>TDetalToolsForm</name>
+    <message>
+        <source>Настройки завдання</source>
+        <translation>Настройки задания</translation>
+    </message>
+    <message>
+        <source>Номер завдання:</source>
+        <translation>Номер задания:</translation>
+    </message>
+    <message>
+        <source>Час на виконання:</source>
+        <translation>Время на выполнение:</translation>
+    </message>
+    <message>
+        <source>хвилин(и)</source>
+        <translation>минут(ы)</translation>
+    </message>
+    <message>
+        <source>Кількість балів:</source>
+        <translation>Количество баллов:</translation>
+    </message>
+    <message>
+        <source>Показувати правильну відповідь</source>
+        <translation>Показывать правильный ответ</translation>
+    </message>
+    <message>
+        <source>Відміна</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,161 @@
     </message>
 </context>
 <context>
+    <name>TGlobalToolsForm</name>
+    <message>
+        <source>Загальні настройки контролю</source>
+        <translation>Общие настройки контроля</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Система оцінювання</source>
+        <translation>Система оценивания</translation>
+    </message>
+    <message>
+        <source>Порядок виконання завдань</source>
+        <translation>Порядок выполнения заданий</translation>
+    </message>
+    <message>
+        <source>Обробка відповідей</source>
+        <translation>Обработка ответов</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>На весь контроль відвести</source>
+        <translation>На весь контроль отвести</translation>
+    </message>
+    <message>
+        <source>На кожне завдання відвести по</source>
+        <translation>На каждое задание отвести по</translation>
+    </message>
+    <message>
+        <source>Кожне завдання має власний відведений час</source>
+        <translation>Каждое задание имеет собственное отведённое время</translation>
+    </message>
+    <message>
+        <source>Довільний час виконання завдань</source>
+        <translation>Произвольное время выполнения заданий</translation>
+    </message>
+    <message>
+        <source>хв.</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Показувати час, що залишився для виконання завдання</source>
+        <translation>Показывать время, оставшееся для выполнения задания</translation>
+    </message>
+    <message>
+        <source>Багатобальна</source>
+        <translation>Многобалльная</translation>
+    </message>
+    <message>
+        <source>Чотирьохбальна</source>
+        <translation>Четырёхбалльная</translation>
+    </message>
+    <message>
+        <source>Всі завдання оцінювати в</source>
+        <translation>Все задания оценивать в</translation>
+    </message>
+    <message>
+        <source>бал.</source>
+        <translation>балл.</translation>
+    </message>
+    <message>
+        <source>Кожне завдання має власну кількість балів</source>
+        <translation>Каждое задание имеет собственное количество баллов</translation>
+    </message>
+    <message>
+        <source>Переводити бали в оцінки:</source>
+        <translation>Переводить баллы в оценки:</translation>
+    </message>
+    <message>
+        <source>% балів - оцінка  &apos; 5 &apos;</source>
+        <translation>% баллов - оценка  &apos; 5 &apos;</translation>
+    </message>
+    <message>
+        <source>% балів - оцінка  &apos; 4 &apos;</source>
+        <translation>% баллов - оценка  &apos; 4 &apos;</translation>
+    </message>
+    <message>
+        <source>% балів - оцінка  &apos; 3 &apos;</source>
+        <translation>% баллов - оценка  &apos; 3 &apos;</translation>
+    </message>
+    <message>
+        <source>всі завдання</source>
+        <translation>все задания</translation>
+    </message>
+    <message>
+        <source>оцінка  &apos; 5 &apos;, якщо виконано</source>
+        <translation>оценка  &apos; 5 &apos;, если выполнено</translation>
+    </message>
+    <message>
+        <source>оцінка  &apos; 4 &apos;, якщо виконано</source>
+        <translation>оценка  &apos; 4 &apos;, если выполнено</translation>
+    </message>
+    <message>
+        <source>оцінка  &apos; 3 &apos;, якщо виконано</source>
+        <translation>оценка  &apos; 3 &apos;, если выполнено</translation>
+    </message>
+    <message>
+        <source>завдань(ня)</source>
+        <translation>заданий(ие)</translation>
+    </message>
+    <message>
+        <source>жорстко заданий</source>
+        <translation>жёстко заданный</translation>
+    </message>
+    <message>
+        <source>випадковий (перемішування завдань)</source>
+        <translation>случайный (перемешивание заданий)</translation>
+    </message>
+    <message>
+        <source>довільний (за вибором особи, що проходить контроль)</source>
+        <translation>произвольный (по выбору лица, проходящего контроль)</translation>
+    </message>
+    <message>
+        <source>повідомлювати про правильність відповіді</source>
+        <translation>сообщать о правильности ответа</translation>
+    </message>
+    <message>
+        <source>У випадку неправильної відповіді</source>
+        <translation>В случае неправильного ответа</translation>
+    </message>
+    <message>
+        <source>показувати правильну відповідь</source>
+        <translation>показывать правильный ответ</translation>
+    </message>
+    <message>
+        <source>не показувати правильну відповідь</source>
+        <translation>не показывать правильный ответ</translation>
+    </message>
+    <message>
+        <source>показувати правильну відповідь для окремих завдань</source>
+        <translation>показывать правильный ответ для отдельных заданий</translation>
+    </message>
+    <message>
+        <source>Створювати протокол контролю</source>
+        <translation>Создавать протокол контроля</translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Для набору використовувати символ  &amp;&amp;</source>
+        <translation>Для набора использовать символ  &amp;&amp;</translation>
+    </message>
+    <message>
+        <source>Враховувати параметри вікна &apos;Настройки завдання&apos;</source>
+        <translation>Учитывать параметры окна &apos;Настройки задания&apos;</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Допомога Truvex</source>
@@ -1712,6 +1898,40 @@
     <message>
         <source>Вікно завдань не відкрите.</source>
         <translation>Окно заданий не открыто.</translation>
+    </message>
+</context>
+<context>
+    <name>TTestResultsForm</name>
+    <message>
+        <source>Результати контролю</source>
+        <translation>Результаты контроля</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+</context>
+<context>
+    <name>TTestableInfoForm</name>
+    <message>
+        <source>Особисті дані</source>
+        <translation>Личные данные</translation>
+    </message>
+    <message>
+        <source>Прізвище:</source>
+        <translation>Фамилия:</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>По батькові:</source>
+        <translation>Отчество:</translation>
+    </message>
+    <message>
+        <source>Відміна</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

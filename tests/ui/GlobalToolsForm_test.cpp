@@ -6,6 +6,7 @@
 #include "control_window_support.h"
 #include "tasks/protection.h"
 #include "ui/common/program_folder.h"
+#include "ui/shell/language.h"
 #include "ui/control/GlobalToolsUnit.h"
 
 namespace truvex {
@@ -272,6 +273,26 @@ TEST_F(GlobalToolsTest, APasswordTypedInTheWindowSealsTheSavedFile) {
   window = openGlobal();
   EXPECT_EQ(in<QLineEdit>(window, "PasswordEdit")->text(), "Тест7");
   QFile::remove(path);
+}
+
+TEST_F(GlobalToolsTest, TheLanguageChangeKeepsThePointsSum) {
+  const QString built = QCoreApplication::applicationDirPath() + "/../Qorvel.mld";
+  ASSERT_TRUE(QFile::exists(built)) << "build the dictionary first (target truvex_dictionary)";
+  QFile::remove(ProgramFile("Qorvel.mld"));
+  ASSERT_TRUE(QFile::copy(built, ProgramFile("Qorvel.mld")));
+  makeControlTable({{1, 2}});
+  QWidget* window = openGlobal();
+  QWidget* taskWindow = openTask(0, 1);
+  m_main->switchLanguage(UiLanguage::Russian);
+  EXPECT_EQ(window->windowTitle(), "Общие настройки контроля");
+  EXPECT_EQ(in<QLabel>(window, "BallsAllTestLabel")->text(), "Общее количество баллов - 6");
+  EXPECT_EQ(in<QRadioButton>(window, "Item2RButton")->text(),
+            "Произвольное время выполнения заданий");
+  EXPECT_EQ(taskWindow->windowTitle(), "Настройки задания");
+  EXPECT_EQ(in<QPushButton>(taskWindow, "CancelButton")->text(), "Отмена");
+  m_main->switchLanguage(UiLanguage::Ukrainian);
+  EXPECT_EQ(in<QLabel>(window, "BallsAllTestLabel")->text(), "Загальна кількість балів - 6");
+  QFile::remove(ProgramFile("Qorvel.mld"));
 }
 
 }  // namespace
