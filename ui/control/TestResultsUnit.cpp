@@ -109,7 +109,11 @@ void TTestResultsForm::showTexts() {
     label->setText(QString::fromStdString(*text).remove(QLatin1Char('\r')));
     label->adjustSize();
   }
+  // Right above the edit, ending where it ends: a long second line of the answers' count
+  // (in Russian, say) then keeps clear of it.
   m_passwordLabel->adjustSize();
+  m_passwordLabel->move(
+      std::max(256, m_password->geometry().right() + 1 - m_passwordLabel->width()), 248);
 }
 
 bool TTestResultsForm::mayClose() const {
