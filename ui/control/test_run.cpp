@@ -6,10 +6,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolBar>
+#include <memory>
+#include <optional>
 
 #include "control/test_start.h"
 #include "ui/common/busy_work.h"
 #include "ui/common/translation.h"
+#include "ui/control/TestResultsUnit.h"
+#include "ui/control/TestableInfoUnit.h"
 #include "ui/shell/FonUnit.h"
 #include "ui/tasks/FileUnit.h"
 #include "ui/tasks/task_file_commands.h"
@@ -139,6 +143,19 @@ TestRunner* InstallTestRunner(TFonForm& main, TFileForm& tasks) {
   auto* commands = tasks.findChild<TaskFileCommands*>(QStringLiteral("TaskFileCommands"));
   if (!commands) return nullptr;
   auto* runner = new TestRunner(main, tasks, *commands, &tasks);
+  // The examinee typed at the start is the one the results window names at the end.
+  auto examinee = std::make_shared<Examinee>();
+  TestRunner::Hooks hooks;
+  hooks.askPersonalData = [examinee](QWidget* parent) {
+    std::optional<Examinee> typed = AskPersonalData(parent);
+    if (!typed) return false;
+    *examinee = *typed;
+    return true;
+  };
+  hooks.test.showResults = [examinee, &main](const TestSession& session) {
+    ShowTestResults(&main, session, *examinee);
+  };
+  runner->setHooks(std::move(hooks));
   main.setTestStarter([runner] { runner->start(); });
   return runner;
 }
