@@ -4,8 +4,10 @@
 #include <bit>
 #include <optional>
 #include <ranges>
+#include <span>
 
 #include "engine/check.h"
+#include "engine/combined_formula.h"
 #include "engine/evaluate.h"
 #include "engine/minimize.h"
 #include "engine/perfect_form.h"
@@ -13,13 +15,6 @@
 namespace truvex {
 
 namespace {
-
-std::string Parenthesised(std::string_view text) {
-  std::string result = "(";
-  result += text;
-  result += ')';
-  return result;
-}
 
 // Whether a text the judge builds is 1 on every assignment of its own variables; a text that
 // does not pass the check (more than 30 names in all) holds nowhere.
@@ -31,7 +26,7 @@ bool HoldsEverywhere(const std::string& text) {
 }
 
 bool EquivalentTexts(std::string_view first, std::string_view second) {
-  return HoldsEverywhere(Parenthesised(first) + op::Equivalent + Parenthesised(second));
+  return HoldsEverywhere(EquivalenceFormula(first, second));
 }
 
 bool UsesOnlyBasicOperations(std::string_view text) {
@@ -238,20 +233,12 @@ Verdict JudgeNoPerfectForm(const TaskPresentation& task) {
 
 Verdict JudgeYesNo(const TaskPresentation& task, bool claimsHolds) {
   std::string statement;
-  if (task.kind == task_kind::Equivalence) {
-    statement = Parenthesised(task.editT1) + op::Equivalent + Parenthesised(task.editT2);
-  } else if (!task.showTableT1) {
-    statement = Parenthesised(task.editT1) + op::Implies + Parenthesised(task.editT2);
-  } else {
-    for (const std::string& premise : task.listLines) {
-      if (premise.empty()) continue;
-      if (!statement.empty()) statement += op::And;
-      statement += Parenthesised(premise);
-    }
-    // Without premises the conclusion follows exactly when it always holds.
-    if (!statement.empty()) statement += op::Implies;
-    statement += Parenthesised(task.editT1);
-  }
+  if (task.kind == task_kind::Equivalence)
+    statement = EquivalenceFormula(task.editT1, task.editT2);
+  else if (!task.showTableT1)
+    statement = ConsequenceFormula(std::span(&task.editT1, 1), task.editT2);
+  else  // without premises the conclusion follows exactly when it always holds
+    statement = ConsequenceFormula(task.listLines, task.editT1);
   return HoldsEverywhere(statement) == claimsHolds ? Right() : Wrong();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/batch.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "engine/batch_answer.h"
+#include "engine/combined_formula.h"
 #include "engine/notation.h"
 
 namespace truvex {
@@ -220,8 +222,8 @@ class BatchJob {
       const std::string& first = (*texts)[0];
       const std::string& second = (*texts)[1];
       if (first.empty() || second.empty()) return kBatchOk;
-      const char joiner = *task == 6 ? op::Equivalent : op::Implies;
-      const std::string composed = "(" + first + ")" + joiner + "(" + second + ")";
+      const std::string composed = *task == 6 ? EquivalenceFormula(first, second)
+                                              : ConsequenceFormula(std::span(&first, 1), second);
       if (*task == 6)
         return batch::AnswerVerdict(Context(), composed, "Ці дві формули є рівносильними",
                                     "Ці дві формули не є рівносильними");
@@ -229,14 +231,13 @@ class BatchJob {
                                   "Друга формула не є логічним наслідком першої");
     }
     if (count > 2 && *task == 7) {
-      std::string premises;
-      for (int k = 0; k + 1 < count; ++k)
-        if (!(*texts)[k].empty()) premises += "(" + (*texts)[k] + ")" + op::And;
+      const std::span<const std::string> premises(texts->data(), texts->size() - 1);
       const std::string& conclusion = texts->back();
-      if (premises.empty() || conclusion.empty()) return kBatchOk;
-      premises.pop_back();
-      const std::string composed = "(" + premises + ")" + op::Implies + "(" + conclusion + ")";
-      return batch::AnswerVerdict(Context(), composed,
+      const bool anyPremise =
+          std::any_of(premises.begin(), premises.end(),
+                      [](const std::string& premise) { return !premise.empty(); });
+      if (!anyPremise || conclusion.empty()) return kBatchOk;
+      return batch::AnswerVerdict(Context(), ConsequenceFormula(premises, conclusion),
                                   "Остання формула є логічним наслідком попередніх",
                                   "Остання формула не є логічним наслідком попередніх");
     }

@@ -15,8 +15,10 @@
 #include <string>
 
 #include "engine/notation.h"
+#include "tasks/add_protocol.h"
 #include "ui/common/busy_work.h"
 #include "ui/common/program_folder.h"
+#include "ui/common/task_file_link.h"
 #include "ui/shell/FonUnit.h"
 #include "ui/workbench/InputFormUnit.h"
 #include "ui/workbench/workbench_catalog.h"
@@ -98,6 +100,28 @@ class MessageBoxCatcher {
   QTimer m_timer;
   int m_count = 0;
   QString m_text;
+};
+
+// A task table reached through the main window's link, as the task table window installs it;
+// keeps what each add did and answers the add-or-replace dialog with `answer`.
+struct RecordingTaskTable {
+  explicit RecordingTaskTable(QObject* mainWindow) {
+    TaskFileLink::Install(mainWindow, [this](const AddRequest& request) {
+      AddContext context;
+      context.caption = "Logic.tvf";
+      context.ask = [this](const WarnRequest& ask) {
+        asked.push_back(ask.mode);
+        return answer;
+      };
+      const AddResult result = AddToTaskTable(table, request, context);
+      outcomes.push_back(result.outcome);
+      return result;
+    });
+  }
+  TaskTable table;
+  WarnButton answer = WarnButton::Cancel;
+  std::vector<WarnMode> asked;
+  std::vector<AddOutcome> outcomes;
 };
 
 class WorkbenchFixture {

@@ -6,6 +6,7 @@
 #include "ui/workbench/InputFormUnit.h"
 #include "ui/workbench/MinimUnit.h"
 #include "ui/workbench/PostUnit.h"
+#include "ui/workbench/RavnUnit.h"
 #include "ui/workbench/SystemaUnit.h"
 
 namespace truvex {
@@ -23,6 +24,8 @@ void RegisterWorkbenchWindows(TFonForm& main) {
                       [](TFonForm& owner) { return new TCalcForm(owner); });
   main.registerWindow(QStringLiteral("D_NFTableForm"),
                       [](TFonForm& owner) { return new TD_NFTableForm(owner); });
+  main.registerWindow(QStringLiteral("RavnForm"),
+                      [](TFonForm& owner) { return new TRavnForm(owner); });
 }
 
 }  // namespace truvex
