@@ -2,27 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AddToFile</name>
+    <message>
+        <source>Вікно завдань не відкрите.</source>
+        <translation>Окно заданий не открыто.</translation>
+    </message>
+</context>
+<context>
     <name>Engine</name>
-    <message>
-        <source>Контроль можна виконати лише за файлом контрольних завдань !</source>
-        <translation>Контроль можно выполнить только по файлу контрольных заданий !</translation>
-    </message>
-    <message>
-        <source>У файлі немає жодного завдання !</source>
-        <translation>В файле нет ни одного задания !</translation>
-    </message>
-    <message>
-        <source>Номери завдань у файлі мають бути 1, 2, ... без пропусків і повторів !</source>
-        <translation>Номера заданий в файле должны быть 1, 2, ... без пропусков и повторов !</translation>
-    </message>
-    <message>
-        <source>Мінімальні форми завдання №</source>
-        <translation>Минимальные формы задания №</translation>
-    </message>
-    <message>
-        <source> надто великі, щоб перевірити відповідь !</source>
-        <translation> слишком велики, чтобы проверить ответ !</translation>
-    </message>
     <message>
         <source>Ці дані не передбачені для вибраного завдання !</source>
         <translation>Эти данные не предусмотрены для выбранного задания !</translation>
@@ -686,6 +673,26 @@
         <translation>Контроль</translation>
     </message>
     <message>
+        <source>Контроль можна виконати лише за файлом контрольних завдань !</source>
+        <translation>Контроль можно выполнить только по файлу контрольных заданий !</translation>
+    </message>
+    <message>
+        <source>У файлі немає жодного завдання !</source>
+        <translation>В файле нет ни одного задания !</translation>
+    </message>
+    <message>
+        <source>Номери завдань у файлі мають бути 1, 2, ... без пропусків і повторів !</source>
+        <translation>Номера заданий в файле должны быть 1, 2, ... без пропусков и повторов !</translation>
+    </message>
+    <message>
+        <source>Мінімальні форми завдання №</source>
+        <translation>Минимальные формы задания №</translation>
+    </message>
+    <message>
+        <source> надто великі, щоб перевірити відповідь !</source>
+        <translation> слишком велики, чтобы проверить ответ !</translation>
+    </message>
+    <message>
         <source>Час на проходження контролю закінчився !</source>
         <translation>Время на прохождение контроля закончилось !</translation>
     </message>
@@ -735,6 +742,17 @@
     <message>
         <source>Версія %1</source>
         <translation>Версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAnswerForm</name>
+    <message>
+        <source>Результати виконання завдання</source>
+        <translation>Результаты выполнения задания</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1844,45 @@
     </message>
 </context>
 <context>
+    <name>TRavnForm</name>
+    <message>
+        <source>Ці дві формули є рівносильними</source>
+        <translation>Эти две формулы являются равносильными</translation>
+    </message>
+    <message>
+        <source>Ці дві формули не є рівносильними</source>
+        <translation>Эти две формулы не являются равносильными</translation>
+    </message>
+    <message>
+        <source>Рівносильність</source>
+        <translation>Равносильность</translation>
+    </message>
+    <message>
+        <source>Додати у файл</source>
+        <translation>Добавить в файл</translation>
+    </message>
+    <message>
+        <source>Додати у файл дані та завдання</source>
+        <translation>Добавить в файл данные и задания</translation>
+    </message>
+    <message>
+        <source>Додатково ...</source>
+        <translation>Дополнительно ...</translation>
+    </message>
+    <message>
+        <source>Показати набори, де формули приймають різні значення істинності</source>
+        <translation>Показать наборы, на которых формулы принимают разные значения истинности</translation>
+    </message>
+    <message>
+        <source>Вибір формули</source>
+        <translation>Выбор формулы</translation>
+    </message>
+    <message>
+        <source>Набори, де формули приймають різні значення істинності:</source>
+        <translation>Наборы, на которых формулы принимают разные значения истинности:</translation>
+    </message>
+</context>
+<context>
     <name>TSystemaForm</name>
     <message>
         <source>Система рівнянь</source>
@@ -1898,6 +1955,41 @@
     <message>
         <source>Вікно завдань не відкрите.</source>
         <translation>Окно заданий не открыто.</translation>
+    </message>
+</context>
+<context>
+    <name>TTestForm</name>
+    <message>
+        <source>Для завантаження чергового завдання натисніть двічі ліву кнопку миші у вікні завдань</source>
+        <translation>Для загрузки очередного задания дважды нажмите левую кнопку мыши в окне заданий</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Не існує</source>
+        <translation>Не существует</translation>
+    </message>
+    <message>
+        <source>Немає розв&apos;язків</source>
+        <translation>Нет решений</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>(Перевіряється відповідь ...)</source>
+        <translation>(Проверяется ответ ...)</translation>
     </message>
 </context>
 <context>
@@ -2229,63 +2321,6 @@
     </message>
 </context>
 <context>
-    <name>WaitPanel</name>
-    <message>
-        <source>Чекайте... Йдуть обчислення</source>
-        <translation>Подождите... Идут вычисления</translation>
-    </message>
-    <message>
-        <source>Відміна</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>TAnswerForm</name>
-    <message>
-        <source>Результати виконання завдання</source>
-        <translation>Результаты выполнения задания</translation>
-    </message>
-    <message>
-        <source>Так</source>
-        <translation>Да</translation>
-    </message>
-</context>
-<context>
-    <name>TTestForm</name>
-    <message>
-        <source>Для завантаження чергового завдання натисніть двічі ліву кнопку миші у вікні завдань</source>
-        <translation>Для загрузки очередного задания дважды нажмите левую кнопку мыши в окне заданий</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Не існує</source>
-        <translation>Не существует</translation>
-    </message>
-    <message>
-        <source>Немає розв&apos;язків</source>
-        <translation>Нет решений</translation>
-    </message>
-    <message>
-        <source>Так</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>Ні</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Вихід</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>(Перевіряється відповідь ...)</source>
-        <translation>(Проверяется ответ ...)</translation>
-    </message>
-</context>
-<context>
     <name>TestRunner</name>
     <message>
         <source>Для того, щоб розпочати контроль,
@@ -2298,6 +2333,17 @@
     <message>
         <source>(Перевіряються завдання ...)</source>
         <translation>(Проверяются задания ...)</translation>
+    </message>
+</context>
+<context>
+    <name>WaitPanel</name>
+    <message>
+        <source>Чекайте... Йдуть обчислення</source>
+        <translation>Подождите... Идут вычисления</translation>
+    </message>
+    <message>
+        <source>Відміна</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>
