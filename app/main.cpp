@@ -1,43 +1,54 @@
 // Truvex: batch mode, or the desktop program with its main window.
-#include <QApplication>
-#include <QLockFile>
-#include <QMessageBox>
-#include <QTimer>
+//
+// The batch mode is called once per request by other programs, so it starts without Qt: the
+// windows live in a library of their own (libtruvex_windows.so beside the program), loaded
+// only when there is no batch switch. Loading the GUI libraries costs several milliseconds,
+// far more than answering a one-line request.
+#include <dlfcn.h>
+#include <unistd.h>
 
-#include "ui/shell/FonUnit.h"
-#include "ui/shell/SplashUnit.h"
-#include "ui/shell/startup.h"
-#include "ui/shell/window_catalog.h"
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/batch.h"
+
+namespace {
+
+constexpr const char* kWindowsLibrary = "libtruvex_windows.so";
+constexpr const char* kWindowsEntry = "TruvexWindowsMain";
+
+// The folder of this executable, with a final slash; empty when it cannot be read.
+std::string ProgramFolder() {
+  std::vector<char> path(PATH_MAX + 1);
+  const ssize_t length = readlink("/proc/self/exe", path.data(), PATH_MAX);
+  if (length <= 0) return {};
+  const std::string program(path.data(), static_cast<size_t>(length));
+  return program.substr(0, program.rfind('/') + 1);
+}
+
+// The windows library beside the program, else wherever the loader finds it.
+void* LoadWindows() {
+  const std::string beside = ProgramFolder() + kWindowsLibrary;
+  if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return library;
+  return dlopen(kWindowsLibrary, RTLD_NOW | RTLD_LOCAL);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QStringList parameters;
-  for (int i = 1; i < argc; ++i) parameters << QString::fromLocal8Bit(argv[i]);
-  truvex::SetApplicationIdentity();
+  // The parameters as bytes, exactly as the system passed them.
+  const std::vector<std::string> parameters(argv + (argc > 0 ? 1 : argc), argv + argc);
   // The batch mode answers its request file without any window (nor a screen).
-  if (truvex::HasBatchSwitch(parameters)) return truvex::RunBatchFromCommandLine(parameters);
+  if (truvex::HasBatchSwitch(parameters)) return truvex::RunBatchMode(parameters);
 
-  QApplication application(argc, argv);
-  truvex::SetApplicationIdentity();
-  truvex::ShowSplash(777);
-
-  const std::unique_ptr<QLockFile> singleCopy = truvex::ClaimSingleCopy();
-  if (!singleCopy) {
-    QMessageBox::information(nullptr, QStringLiteral("Truvex"),
-                             QCoreApplication::translate("TFonForm",
-                                                         "Truvex вже працює на цьому "
-                                                         "комп'ютері. Друга копія "
-                                                         "програми закривається."));
-    return 0;
+  void* windows = LoadWindows();
+  using Entry = int (*)(int, char**);
+  const auto entry = windows ? reinterpret_cast<Entry>(dlsym(windows, kWindowsEntry)) : nullptr;
+  if (!entry) {
+    std::fprintf(stderr, "Truvex: %s\n", dlerror());
+    return 1;
   }
-
-  truvex::TFonForm mainWindow;
-  truvex::RegisterKnownWindows(mainWindow);
-  mainWindow.switchLanguage(truvex::LanguageSwitch::Remembered());
-  mainWindow.showMaximized();
-  // Once the event loop runs the main window stands maximised, so that the messages and the
-  // password prompt of the command-line file centre on it.
-  QTimer::singleShot(0, &mainWindow, [&mainWindow, parameters] {
-    truvex::OpenCommandLineFile(mainWindow, parameters);
-  });
-  return application.exec();
+  return entry(argc, argv);
 }

@@ -6,6 +6,10 @@ The functions are drawn exactly as in bench/minimize_bench.cpp: row r takes bit 
 (r // 64)-th SplitMix64 number seeded with n * 1000003 + index.
 
   python3 bench/sympy_compare.py --bench build/bench/bench_minimize_bench --sizes 6,8
+  python3 bench/sympy_compare.py --program build/truvex --sizes 8
+
+With --program, Truvex's time is the whole process answering a batch request (the function
+typed as the disjunction of its true rows, task 10 or 9), answer written, median of 3 runs.
 
 Prints, per size and kind, the median time of each, their ratio, how many minimal forms
 Truvex found, and on how many functions sympy's form has more literals than a minimal one.
@@ -64,6 +68,43 @@ def run_truvex(bench, sizes, count):
     return results
 
 
+def function_text(n, ones):
+    """The function as the disjunction of its true rows, in code page 1251."""
+    names = [bytes([ord("A") + i]) for i in range(n)]
+    terms = []
+    for row in ones:
+        literals = [(b"" if row >> (n - 1 - i) & 1 else b"\xD1") + names[i] for i in range(n)]
+        terms.append(b"\xD2".join(literals))
+    return b"\xD3".join(terms) if terms else b"A\xD2\xD1A"
+
+
+def run_program(program, sizes, count):
+    import os
+    import tempfile
+    results = {}
+    folder = tempfile.mkdtemp()
+    for n in sizes:
+        for kind in (0, 1):
+            for index in range(count):
+                request = os.path.join(folder, "f%d_%d_%d.req" % (n, kind, index))
+                with open(request, "wb") as file:
+                    file.write(b"1\r\n" + function_text(n, random_function(n, index)) +
+                               b"\r\n" + (b"10" if kind == 0 else b"9") + b"\r\n")
+                times = []
+                for _ in range(3):
+                    start = time.perf_counter()
+                    subprocess.run([program, "/WEB", request], check=True)
+                    times.append((time.perf_counter() - start) * 1000.0)
+                with open(request[:-4] + ".tvr", "rb") as file:
+                    forms = file.read().split(b"\r\n")[2:]
+                forms = [form for form in forms if form]
+                literals = min(sum(form.count(bytes([ord("A") + i])) for i in range(n))
+                               for form in forms)
+                results[(n, kind, index)] = {
+                    "ms": statistics.median(times), "forms": len(forms), "literals": literals}
+    return results
+
+
 def run_sympy(n, kind, index):
     from sympy import symbols
     from sympy.logic import POSform, SOPform
@@ -78,12 +119,16 @@ def run_sympy(n, kind, index):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--bench", default="build/bench/bench_minimize_bench")
+    parser.add_argument("--program", help="time this program's batch mode instead of --bench")
     parser.add_argument("--sizes", default="6,8", help="variable counts, e.g. 6,8 (10 is slow)")
     parser.add_argument("--count", type=int, default=31, help="functions per size and kind")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
 
-    truvex = run_truvex(args.bench, sizes, args.count)
+    if args.program:
+        truvex = run_program(args.program, sizes, args.count)
+    else:
+        truvex = run_truvex(args.bench, sizes, args.count)
     print("%3s %4s %12s %12s %9s %12s %14s" % (
         "n", "kind", "truvex ms", "sympy ms", "ratio", "forms med/max", "sympy >minimal"))
     for n in sizes:
