@@ -28,10 +28,14 @@ std::string ProgramFolder() {
   return program.substr(0, program.rfind('/') + 1);
 }
 
-// The windows library beside the program, else wherever the loader finds it.
+// The windows library beside the program (a build), in its installed folder, else wherever
+// the loader finds it.
 void* LoadWindows() {
-  const std::string beside = ProgramFolder() + kWindowsLibrary;
-  if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return library;
+  const std::string folder = ProgramFolder();
+  for (const std::string& path :
+       {folder + kWindowsLibrary, folder + TRUVEX_INSTALLED_WINDOWS_FOLDER + kWindowsLibrary}) {
+    if (void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return library;
+  }
   return dlopen(kWindowsLibrary, RTLD_NOW | RTLD_LOCAL);
 }
 

@@ -6,6 +6,8 @@ set(truvex_app_id org.truvex.Truvex)
 set(truvex_desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 
 install(TARGETS truvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The windows, loaded by the program when it is not started in batch mode.
+install(TARGETS truvex_windows LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/truvex)
 # The program looks for its dictionary in share/truvex beside its bin folder; the help pages
 # are compiled into it.
 install(FILES ${PROJECT_BINARY_DIR}/Qorvel.mld DESTINATION ${CMAKE_INSTALL_DATADIR}/truvex)

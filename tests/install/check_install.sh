@@ -13,6 +13,7 @@ share=$root/usr/share
 id=org.truvex.Truvex
 
 test -x "$root/usr/bin/truvex"
+test -n "$(find "$root/usr/lib" -name libtruvex_windows.so)"
 test -s "$share/truvex/Qorvel.mld"
 desktop-file-validate "$share/applications/$id.desktop"
 appstreamcli validate-tree --no-net "$root"
