@@ -280,9 +280,12 @@ void TSystemaForm::recount() {
 
 void TSystemaForm::showVariableCount(int count) {
   m_variableCount = count;
-  m_panels[1]->setText(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Кількість змінних")) +
-                       QStringLiteral(": ") + QString::number(count));
-  m_panels[1]->setFixedWidth(150);
+  const QString text = Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Кількість змінних")) +
+                       QStringLiteral(": ") + QString::number(count);
+  m_panels[1]->setText(text);
+  // Wide enough for the text in either language (the Russian one is longer).
+  m_panels[1]->setFixedWidth(qMax(
+      150, m_panels[1]->fontMetrics().horizontalAdvance(text) + 2 * m_panels[1]->margin() + 12));
   m_panels[1]->show();
 }
 
