@@ -15,12 +15,11 @@
 #include <QTranslator>
 
 #include "engine/evaluate.h"
-#include "tasks/add_protocol.h"
+#include "input_form_fixture.h"
 #include "ui/common/FormulaEdit.h"
 #include "ui/common/form_box.h"
 #include "ui/common/history_list.h"
 #include "ui/common/logic_codec.h"
-#include "ui/common/task_file_link.h"
 #include "ui/workbench/InputFormUnit.h"
 #include "workbench_test_support.h"
 
@@ -29,56 +28,6 @@ namespace {
 
 using testing::MessageBoxCatcher;
 using testing::WaitUntil;
-using testing::WorkbenchFixture;
-
-// The formula window of a main window, driven by object name.
-class InputFormTest : public ::testing::Test {
- protected:
-  TInputForm* open(bool table, bool conjunctive, bool disjunctive) {
-    TInputForm* window = m_bench.openFormulaWindow(table, conjunctive, disjunctive);
-    EXPECT_NE(window, nullptr);
-    return window;
-  }
-  FormulaEdit* edit() { return find<FormulaEdit>("Edit1"); }
-  QPushButton* ok() { return find<QPushButton>("EnterButton"); }
-  QTableWidget* table() { return find<QTableWidget>("TruTable"); }
-  QScrollBar* scrollBar() { return find<QScrollBar>("TruTableScrollBar"); }
-  FormBox* box(const char* name) { return find<FormBox>(name); }
-  QLabel* label(const char* name) { return find<QLabel>(name); }
-  QPushButton* cancel() { return find<QPushButton>("CancelButton"); }
-  template <class T>
-  T* find(const char* name) {
-    T* found = m_bench.formulaWindow()->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-
-  // Types a formula given as bytes, each byte as the keyboard conventions type it.
-  void typeFormula(std::string_view bytes) { testing::TypeFormula(edit(), bytes); }
-  void enterFormula(std::string_view bytes) {
-    edit()->clear();
-    typeFormula(bytes);
-    ASSERT_EQ(edit()->formulaText(), bytes);
-  }
-  // Presses Enter in the edit and waits until the window is idle again.
-  void pressOk() {
-    QTest::keyClick(edit(), Qt::Key_Return);
-    ASSERT_TRUE(WaitUntil([&] { return !m_bench.formulaWindow()->IsBusy(); }));
-  }
-  // The texts of one grid row.
-  std::string gridRow(int row) {
-    std::string text;
-    for (int column = 0; column < table()->columnCount(); ++column)
-      text += table()->item(row, column)->text().toStdString();
-    return text;
-  }
-  // What the grid must show for row number r of formula `compiled` with n variables.
-  static std::string expectedRow(const CompiledFormula& compiled, uint64_t row, int n) {
-    return RowAssignment(static_cast<uint32_t>(row), n) + (compiled.ValueAt(row) ? "1" : "0");
-  }
-
-  WorkbenchFixture m_bench;
-};
 
 TEST_F(InputFormTest, TypingFollowsTheFormulaFieldConventions) {
   open(true, false, false);
@@ -501,74 +450,6 @@ TEST_F(InputFormTest, AltMHandsACheckedFormulaToMinimization) {
   EXPECT_EQ(minim->m_sender, "MinimButton");
   EXPECT_FALSE(m_bench.action("NewKNF")->isChecked());
   EXPECT_NE(m_bench.main().children().Find("CalcForm"), nullptr);  // the panel opened again
-}
-
-// Adding twice to a task table reached through the task table window's link.
-class AddToFileTest : public InputFormTest {
- protected:
-  void SetUp() override {
-    TaskFileLink::Install(&m_bench.main(), [this](const AddRequest& request) {
-      AddContext context;
-      context.caption = "Logic.tvf";
-      context.ask = [this](const WarnRequest& ask) {
-        m_asked.push_back(ask.mode);
-        return m_answer;
-      };
-      const AddResult result = AddToTaskTable(m_table, request, context);
-      m_outcomes.push_back(result.outcome);
-      return result;
-    });
-  }
-  void addToFile() { QTest::mouseClick(find<QToolButton>("AddToFileButton"), Qt::LeftButton); }
-
-  TaskTable m_table;
-  WarnButton m_answer = WarnButton::Cancel;
-  std::vector<WarnMode> m_asked;
-  std::vector<AddOutcome> m_outcomes;
-};
-
-TEST_F(AddToFileTest, TheSameFormulaTwiceAsksOnlyWhenTheTasksDiffer) {
-  open(true, false, false);
-  enterFormula(
-      "A\xD4"
-      "B");
-  addToFile();
-  ASSERT_EQ(m_table.DataRowCount(), 1);
-  EXPECT_EQ(m_table.Row(0).description,
-            "A\xD4"
-            "B");
-  EXPECT_TRUE(m_table.Row(0).dataText.empty());
-  EXPECT_TRUE(m_table.Mark(0, 1).has_value());
-  EXPECT_FALSE(m_table.Mark(0, 2).has_value());
-  EXPECT_EQ(find<HistoryDropDown>("ListBox1")->entries().front(),
-            "A\xD4"
-            "B");
-
-  addToFile();  // same tasks: nothing asked, nothing changed
-  EXPECT_TRUE(m_asked.empty());
-  EXPECT_EQ(m_outcomes.back(), AddOutcome::Unchanged);
-
-  m_bench.action("DKNFF")->trigger();  // the ДКНФ is now wanted too: the dialog, mode 2
-  m_answer = WarnButton::Add;
-  addToFile();
-  ASSERT_EQ(m_asked.size(), 1u);
-  EXPECT_EQ(m_asked[0], WarnMode::SomeMissing);
-  EXPECT_EQ(m_outcomes.back(), AddOutcome::Added);
-  EXPECT_EQ(m_table.DataRowCount(), 1);
-  EXPECT_TRUE(m_table.Mark(0, 2).has_value());
-}
-
-TEST_F(AddToFileTest, AFormulaThatFailsItsCheckIsNotAdded) {
-  open(true, false, false);
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [] {
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-  });
-  closer.start(5);
-  enterFormula("A\xD4");
-  addToFile();
-  EXPECT_EQ(m_table.DataRowCount(), 0);
-  EXPECT_TRUE(m_outcomes.empty());
 }
 
 }  // namespace
