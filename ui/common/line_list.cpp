@@ -39,7 +39,10 @@ LineList::LineList(QWidget* parent) : QTableWidget(1, 1, parent) {
   m_editor->setFrame(false);
   m_editor->installEventFilter(this);
   connect(m_editor, &QLineEdit::textChanged, this, &LineList::editorTextChanged);
-  connect(m_editor, &QLineEdit::textEdited, this, [this] {
+  connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // The editor tells of an edit before its textChanged has reached the cell: the cell
+    // takes the text first, so that a recount sees the row as it now is.
+    editorTextChanged(text);
     emit edited();
     emit linesChanged();
   });
