@@ -7,6 +7,7 @@
 #include "ui/workbench/MinimUnit.h"
 #include "ui/workbench/PostUnit.h"
 #include "ui/workbench/RavnUnit.h"
+#include "ui/workbench/SledUnit.h"
 #include "ui/workbench/SystemaUnit.h"
 
 namespace truvex {
@@ -26,6 +27,8 @@ void RegisterWorkbenchWindows(TFonForm& main) {
                       [](TFonForm& owner) { return new TD_NFTableForm(owner); });
   main.registerWindow(QStringLiteral("RavnForm"),
                       [](TFonForm& owner) { return new TRavnForm(owner); });
+  main.registerWindow(QStringLiteral("SledForm"),
+                      [](TFonForm& owner) { return new TSledForm(owner); });
 }
 
 }  // namespace truvex

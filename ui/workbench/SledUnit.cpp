@@ -1,0 +1,457 @@
+#include "ui/workbench/SledUnit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "engine/check.h"
+#include "engine/combined_formula.h"
+#include "ui/common/ErrorUnit.h"
+#include "ui/common/FormulaEdit.h"
+#include "ui/common/busy_work.h"
+#include "ui/common/history_list.h"
+#include "ui/common/line_list.h"
+#include "ui/common/logic_codec.h"
+#include "ui/common/pictures.h"
+#include "ui/common/verdict_label.h"
+#include "ui/shell/FonUnit.h"
+#include "ui/workbench/add_to_file.h"
+
+namespace truvex {
+namespace {
+
+// A text of this window in the current language (dictionary context "TSledForm").
+QString Tr(const char* source) {
+  return QCoreApplication::translate("TSledForm", source);
+}
+
+const char* const kFollows = QT_TRANSLATE_NOOP("TSledForm", "F є логічним наслідком даних формул");
+const char* const kDoesNotFollow =
+    QT_TRANSLATE_NOOP("TSledForm", "F не є логічним наслідком даних формул");
+
+constexpr int kNoConclusionError = 16;
+constexpr int kNoPremiseError = 19;
+constexpr int kInitialWidth = 480;
+constexpr int kInitialHeight = 400;
+
+}  // namespace
+
+TSledForm::TSledForm(TFonForm& main, QWidget* parent)
+    : QWidget(parent), m_main(main), m_work(new BusyWork(this)) {
+  setObjectName(QStringLiteral("SledForm"));
+  setWindowIcon(PictureIcon(QStringLiteral("SLED")));
+  createControls();
+  createLayout();
+  retranslateUi();
+  hideVerdict();
+  SetIdle(true);
+  connect(m_work, &BusyWork::cancelled, this, &TSledForm::cancelClicked);
+  QTimer::singleShot(0, this, [this] {
+    // At the bottom right of the client area, 4 pixels from its right and bottom edges.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || !frame->mdiArea()) return;
+    const QSize area = frame->mdiArea()->viewport()->size();
+    const QSize size(std::min(kInitialWidth, area.width()),
+                     std::min(kInitialHeight, area.height()));
+    frame->setGeometry(std::max(0, area.width() - size.width() - 4),
+                       std::max(0, area.height() - size.height() - 4), size.width(), size.height());
+    m_list->editor()->setFocus();
+  });
+}
+
+TSledForm::~TSledForm() {
+  m_work->Cancel();
+}
+
+void TSledForm::createControls() {
+  m_addToFileButton = new QToolButton(this);
+  m_addToFileButton->setObjectName(QStringLiteral("AddToFileButton"));
+  m_addToFileButton->setIcon(PictureIcon(QStringLiteral("ADD")));
+  m_addToFileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  m_addToFileButton->setAutoRaise(true);
+  m_insertButton = new QPushButton(this);
+  m_insertButton->setObjectName(QStringLiteral("InsertButton"));
+  m_deleteButton = new QPushButton(this);
+  m_deleteButton->setObjectName(QStringLiteral("DeleteButton"));
+  m_upButton = new QToolButton(this);
+  m_upButton->setObjectName(QStringLiteral("UpButton"));
+  m_upButton->setArrowType(Qt::UpArrow);
+  m_downButton = new QToolButton(this);
+  m_downButton->setObjectName(QStringLiteral("DownButton"));
+  m_downButton->setArrowType(Qt::DownArrow);
+  m_autoCheckBox = new QCheckBox(this);
+  m_autoCheckBox->setObjectName(QStringLiteral("AutoCheckBox"));
+
+  m_premisesLabel = new QLabel(this);
+  m_premisesLabel->setObjectName(QStringLiteral("PremisesLabel"));
+  m_premisesLabel->setAlignment(Qt::AlignCenter);
+  m_list = new LineList(this);
+  m_list->setObjectName(QStringLiteral("SledTable"));
+  m_list->historyButton()->setObjectName(QStringLiteral("FiButton"));
+  m_premiseHistory = new HistoryDropDown(QString::fromLatin1(kPremiseHistoryFile), this);
+  m_premiseHistory->setObjectName(QStringLiteral("FiListBox"));
+  m_list->setHistory(m_premiseHistory);
+  ConnectLineListButtons(m_list, m_upButton, m_downButton, m_insertButton, m_deleteButton,
+                         m_autoCheckBox);
+
+  m_conclusionLabel = new QLabel(this);
+  m_conclusionLabel->setObjectName(QStringLiteral("ConclusionLabel"));
+  m_conclusionLabel->setAlignment(Qt::AlignCenter);
+  m_fLabel = new QLabel(QStringLiteral("F ="), this);
+  m_fLabel->setObjectName(QStringLiteral("FLabel"));
+  m_fLabel->setFont(LogicFont(16, true));
+  m_edit = new FormulaEdit(this);
+  m_edit->setObjectName(QStringLiteral("SledEdit"));
+  m_fButton = new QToolButton(this);
+  m_fButton->setObjectName(QStringLiteral("FButton"));
+  m_fButton->setArrowType(Qt::DownArrow);
+  m_fButton->setCheckable(true);
+  m_fButton->setFocusPolicy(Qt::NoFocus);
+  m_conclusionHistory = new HistoryDropDown(QString::fromLatin1(kConclusionHistoryFile), this);
+  m_conclusionHistory->setObjectName(QStringLiteral("FListBox"));
+  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
+  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
+  m_edit->setOkButton(m_enterButton);
+  m_list->editor()->setOkButton(m_enterButton);
+
+  m_verdict = new QLabel(this);
+  m_verdict->setObjectName(QStringLiteral("Label1"));
+  m_verdict->setFont(VerdictFont(QStringLiteral("Tahoma"), 13));
+  m_verdict->setAlignment(Qt::AlignCenter);
+  m_verdict->setWordWrap(true);
+
+  m_statusBar = new QStatusBar(this);
+  m_statusBar->setObjectName(QStringLiteral("SledStatusBar"));
+  m_statusBar->setSizeGripEnabled(false);
+  m_countPanel = new QLabel(m_statusBar);
+  m_countPanel->setObjectName(QStringLiteral("SledStatusBar0"));
+  m_statusBar->addWidget(m_countPanel, 1);
+  m_messagePanel = new WaitPanel(this);
+
+  connect(m_enterButton, &QPushButton::clicked, this, &TSledForm::okClicked);
+  connect(m_addToFileButton, &QToolButton::clicked, this, &TSledForm::addToFile);
+  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this, &TSledForm::cancelClicked);
+  connect(m_list, &LineList::edited, this, &TSledForm::inputsChanged);
+  connect(m_list, &LineList::linesChanged, this, &TSledForm::countPremises);
+  connect(m_edit, &QLineEdit::textChanged, this, [this] {
+    closeHistories();
+    inputsChanged();
+  });
+  connect(m_fButton, &QToolButton::clicked, this, &TSledForm::toggleConclusionHistory);
+  connect(m_conclusionHistory, &HistoryDropDown::chosen, this, [this](const std::string& text) {
+    closeHistories();
+    m_edit->setFormulaText(text);
+    m_edit->setFocus();
+  });
+}
+
+void TSledForm::createLayout() {
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(m_addToFileButton);
+  tools->addStretch(1);
+
+  // The premises with their row commands beside them, as the other line list windows have.
+  auto* moves = new QHBoxLayout;
+  moves->addWidget(m_upButton);
+  moves->addWidget(m_downButton);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(m_enterButton);
+  buttons->addSpacing(8);
+  buttons->addWidget(m_insertButton);
+  buttons->addWidget(m_deleteButton);
+  buttons->addLayout(moves);
+  buttons->addStretch(1);
+  auto* listRow = new QHBoxLayout;
+  listRow->addWidget(m_list, 1);
+  listRow->addLayout(buttons);
+
+  // The conclusion under them, its verdict centred under the field.
+  auto* field = new QHBoxLayout;
+  field->setSpacing(2);
+  field->addWidget(m_fLabel);
+  field->addWidget(m_edit, 1);
+  field->addWidget(m_fButton);
+  m_fButton->setFixedHeight(m_edit->sizeHint().height());
+
+  auto* body = new QVBoxLayout;
+  body->setSpacing(4);
+  body->addWidget(m_premisesLabel);
+  body->addLayout(listRow, 1);
+  body->addWidget(m_autoCheckBox);
+  body->addSpacing(4);
+  body->addWidget(m_conclusionLabel);
+  body->addLayout(field);
+  body->addWidget(m_verdict);
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(6, 2, 6, 0);
+  outer->addLayout(tools);
+  outer->addLayout(body, 1);
+  outer->addWidget(m_statusBar);
+}
+
+void TSledForm::retranslateUi() {
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("TSledForm", "Логічне слідування")));
+  m_addToFileButton->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Додати у файл")));
+  m_addToFileButton->setToolTip(
+      Tr(QT_TRANSLATE_NOOP("TSledForm", "Додати у файл дані та завдання")));
+  m_insertButton->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вставити")));
+  m_insertButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вставити")));
+  m_insertButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вставити посилку")));
+  m_deleteButton->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вилучити")));
+  m_deleteButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вилучити")));
+  m_deleteButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вилучити посилку")));
+  m_upButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вверх на одну посилку")));
+  m_downButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вниз на одну посилку")));
+  m_autoCheckBox->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Автоматично вилучати порожні рядки")));
+  m_premisesLabel->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Посилки")));
+  m_list->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Посилки")));
+  m_conclusionLabel->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Висновок")));
+  m_edit->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Наслідок")));
+  m_list->historyButton()->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вибір формули")));
+  m_fButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вибір формули")));
+  countPremises();
+  if (m_follows) showVerdict(*m_follows);
+}
+
+bool TSledForm::IsBusy() const {
+  return m_messagePanel->cancelButton()->isEnabled();
+}
+
+void TSledForm::SetIdle(bool idleState) {
+  // The rows are read by the running walk, so the row commands and adding rest too.
+  for (QWidget* input : std::initializer_list<QWidget*>{
+           m_list, m_autoCheckBox, m_upButton, m_downButton, m_insertButton, m_deleteButton, m_edit,
+           m_fButton, m_addToFileButton})
+    input->setEnabled(idleState);
+  if (QAction* item = m_main.action(QStringLiteral("SledMenu"))) item->setEnabled(idleState);
+  if (idleState) {
+    m_messagePanel->stop();
+    // The field the walk started from takes the focus back (disabling it had moved it).
+    if (m_focusBeforeBusy) m_focusBeforeBusy->setFocus();
+    m_focusBeforeBusy = nullptr;
+  } else {
+    closeHistories();
+    m_focusBeforeBusy = m_edit->hasFocus() ? static_cast<QWidget*>(m_edit) : m_list->editor();
+    m_messagePanel->start(QString());
+  }
+}
+
+std::vector<std::string> TSledForm::premises() const {
+  return m_list->lines();
+}
+
+std::string TSledForm::conclusion() const {
+  return m_edit->formulaText();
+}
+
+void TSledForm::loadConsequence(const std::vector<std::string>& premises,
+                                const std::string& conclusion) {
+  closeHistories();
+  m_list->setLines(premises);
+  m_edit->setFormulaText(conclusion);
+  inputsChanged();
+  countPremises();
+}
+
+void TSledForm::inputPanelEdited() {
+  inputsChanged();
+  countPremises();
+}
+
+// --- Checking and Ok
+
+bool TSledForm::checkInputs(bool needPremise) {
+  const std::vector<std::string> rows = m_list->lines();
+  bool anyPremise = false;
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    const std::string& premise = rows[static_cast<size_t>(row)];
+    if (premise.empty()) continue;
+    anyPremise = true;
+    CheckContext context;
+    context.reporter = GuiErrorReporter();
+    if (!CheckFormula(premise, context).passed) {
+      m_list->focusLine(row, context.errorCaretPos);
+      return false;
+    }
+  }
+  if (!anyPremise && needPremise) {
+    ShowFormulaError(kNoPremiseError);
+    m_list->focusLine(std::max(0, m_list->currentRow()), 0);
+    return false;
+  }
+  if (conclusion().empty()) {
+    ShowFormulaError(kNoConclusionError);
+    m_edit->setFocus();
+    return false;
+  }
+  CheckContext context;
+  context.errorCaretPos = m_edit->cursorPosition();
+  context.reporter = GuiErrorReporter();
+  if (!CheckFormula(conclusion(), context).passed) {
+    m_edit->setFocus();
+    m_edit->setCursorPosition(context.errorCaretPos);
+    return false;
+  }
+  return true;
+}
+
+void TSledForm::addToHistories() {
+  m_premiseHistory->AddAllToHistoryList(m_list->nonEmptyLines());
+  m_conclusionHistory->AddToHistoryList(conclusion());
+}
+
+void TSledForm::okClicked() {
+  if (IsBusy()) return;
+  closeHistories();
+  m_enterButton->setEnabled(false);
+  if (!checkInputs(true)) {
+    emit idle();
+    return;
+  }
+  addToHistories();
+  CheckContext context;
+  context.reporter = GuiErrorReporter();  // more than 30 names in all
+  const CheckResult combined =
+      CheckFormula(ConsequenceFormula(m_list->nonEmptyLines(), conclusion()), context);
+  if (!combined.passed) {
+    emit idle();
+    return;
+  }
+  hideVerdict();
+  SetIdle(false);
+  auto formula = std::make_shared<const CompiledFormula>(combined.upperText, combined.variables);
+  m_work->Run<bool>([formula](const CancelToken& token) { return IsTautology(*formula, &token); },
+                    [this](bool follows) {
+                      showVerdict(follows);
+                      SetIdle(true);
+                      emit idle();
+                    });
+}
+
+void TSledForm::showVerdict(bool follows) {
+  m_follows = follows;
+  m_verdict->setText(Tr(follows ? kFollows : kDoesNotFollow));
+  SetVerdictColour(m_verdict, follows);
+  m_verdict->show();
+}
+
+void TSledForm::hideVerdict() {
+  m_follows.reset();
+  m_verdict->hide();
+  m_verdict->clear();
+}
+
+void TSledForm::cancelClicked() {
+  if (!IsBusy()) return;
+  m_work->Cancel();
+  SetIdle(true);
+  m_enterButton->setEnabled(true);
+  emit idle();
+}
+
+// --- Edits hide the verdict
+
+void TSledForm::inputsChanged() {
+  if (IsBusy()) cancelClicked();  // new data (from the loader) drops the old one's work
+  m_enterButton->setEnabled(true);
+  hideVerdict();
+}
+
+void TSledForm::countPremises() {
+  m_countPanel->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Кількість посилок: ")) +
+                        QString::number(m_list->nonEmptyLines().size()));
+}
+
+// --- Add to file
+
+void TSledForm::addToFile() {
+  if (IsBusy()) return;
+  closeHistories();
+  // Without a premise the item would be a lone conclusion that reads back as something else.
+  if (!checkInputs(true)) return;
+  addToHistories();
+  AddRequest request;
+  request.sender = AddSender::ConsequenceWindow;
+  // Empty rows are no premises: stored data never holds an empty line.
+  request.data = m_list->nonEmptyLines();
+  request.data.push_back(conclusion());
+  AddToTaskFile(m_main, this, request);
+}
+
+// --- History drop-downs
+
+void TSledForm::toggleConclusionHistory() {
+  const bool open = m_conclusionHistory->isVisible();
+  closeHistories();
+  if (open) return;
+  placeConclusionHistory();
+  m_conclusionHistory->show();
+  m_conclusionHistory->raise();
+  m_conclusionHistory->setFocus();
+  m_fButton->setChecked(true);
+}
+
+void TSledForm::placeConclusionHistory() {
+  const QRect field = m_edit->geometry();
+  const int top = field.bottom() + 1;
+  const int entry = m_conclusionHistory->entryHeight();
+  const int room = RowsReaching(top, height() - m_statusBar->height(), entry);
+  const int rows = DropDownRows(static_cast<int>(m_conclusionHistory->entries().size()), room, 3);
+  m_conclusionHistory->setGeometry(field.left(), top,
+                                   m_fButton->geometry().right() - field.left() + 1,
+                                   m_conclusionHistory->heightForRows(rows));
+}
+
+void TSledForm::closeHistories() {
+  m_list->closeHistory();
+  m_conclusionHistory->hide();
+  m_fButton->setChecked(false);
+}
+
+// --- Events
+
+void TSledForm::mousePressEvent(QMouseEvent* event) {
+  closeHistories();
+  QWidget::mousePressEvent(event);
+}
+
+void TSledForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  m_messagePanel->recentre();
+  if (m_conclusionHistory->isVisible()) placeConclusionHistory();
+  if (m_premiseHistory->isVisible()) {
+    m_list->closeHistory();
+    m_list->toggleHistory();
+  }
+}
+
+void TSledForm::closeEvent(QCloseEvent* event) {
+  if (IsBusy()) {
+    event->ignore();
+    return;
+  }
+  m_premiseHistory->Save();
+  m_conclusionHistory->Save();
+  event->accept();
+}
+
+void TSledForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslateUi();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) closeHistories();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace truvex
