@@ -1883,6 +1883,77 @@
     </message>
 </context>
 <context>
+    <name>TSledForm</name>
+    <message>
+        <source>F є логічним наслідком даних формул</source>
+        <translation>F является логическим следствием данных формул</translation>
+    </message>
+    <message>
+        <source>F не є логічним наслідком даних формул</source>
+        <translation>F не является логическим следствием данных формул</translation>
+    </message>
+    <message>
+        <source>Логічне слідування</source>
+        <translation>Логическое следование</translation>
+    </message>
+    <message>
+        <source>Додати у файл</source>
+        <translation>Добавить в файл</translation>
+    </message>
+    <message>
+        <source>Додати у файл дані та завдання</source>
+        <translation>Добавить в файл данные и задания</translation>
+    </message>
+    <message>
+        <source>Вставити</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Вставити посилку</source>
+        <translation>Вставить посылку</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Вилучити посилку</source>
+        <translation>Удалить посылку</translation>
+    </message>
+    <message>
+        <source>Вверх на одну посилку</source>
+        <translation>Вверх на одну посылку</translation>
+    </message>
+    <message>
+        <source>Вниз на одну посилку</source>
+        <translation>Вниз на одну посылку</translation>
+    </message>
+    <message>
+        <source>Автоматично вилучати порожні рядки</source>
+        <translation>Автоматически удалять пустые строки</translation>
+    </message>
+    <message>
+        <source>Посилки</source>
+        <translation>Посылки</translation>
+    </message>
+    <message>
+        <source>Висновок</source>
+        <translation>Заключение</translation>
+    </message>
+    <message>
+        <source>Наслідок</source>
+        <translation>Следствие</translation>
+    </message>
+    <message>
+        <source>Вибір формули</source>
+        <translation>Выбор формулы</translation>
+    </message>
+    <message>
+        <source>Кількість посилок: </source>
+        <translation>Количество посылок: </translation>
+    </message>
+</context>
+<context>
     <name>TSystemaForm</name>
     <message>
         <source>Система рівнянь</source>
