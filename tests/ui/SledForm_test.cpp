@@ -198,9 +198,14 @@ TEST_F(SledFormTest, TypingHidesTheVerdictAndRecounts) {
   find<QPushButton>("DeleteButton")->click();
   EXPECT_EQ(status(), "Кількість посилок: 2");
 
-  decide({"A"}, "B");  // an edit of the conclusion hides the verdict too
-  ASSERT_TRUE(verdict()->isVisible());
+  // Enter in the conclusion decides, and the conclusion keeps the focus; an edit of it hides
+  // the verdict too.
+  m_window->loadConsequence({"A"}, "B");
   edit()->setFocus();
+  QTest::keyClick(edit(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return !m_window->IsBusy(); }));
+  ASSERT_TRUE(verdict()->isVisible());
+  EXPECT_TRUE(edit()->hasFocus());
   QTest::keyClicks(edit(), "c");
   EXPECT_EQ(m_window->conclusion(), "BC");
   EXPECT_FALSE(verdict()->isVisible());

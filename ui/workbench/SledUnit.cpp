@@ -59,14 +59,19 @@ TSledForm::TSledForm(TFonForm& main, QWidget* parent)
   SetIdle(true);
   connect(m_work, &BusyWork::cancelled, this, &TSledForm::cancelClicked);
   QTimer::singleShot(0, this, [this] {
-    // At the bottom right of the client area, 4 pixels from its right and bottom edges.
+    // At the bottom right of the client area, 4 pixels from its right edge and 4 pixels above
+    // the task table window that lies along the bottom.
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!frame || !frame->mdiArea()) return;
     const QSize area = frame->mdiArea()->viewport()->size();
-    const QSize size(std::min(kInitialWidth, area.width()),
-                     std::min(kInitialHeight, area.height()));
+    int bottom = area.height() - 4;
+    const QMdiSubWindow* tasks = m_main.children().Find(QStringLiteral("FileForm"));
+    if (tasks && tasks->isVisible() && !tasks->isMinimized() &&
+        tasks->geometry().top() > kInitialHeight)
+      bottom = tasks->geometry().top() - 4;
+    const QSize size(std::min(kInitialWidth, area.width()), std::min(kInitialHeight, bottom));
     frame->setGeometry(std::max(0, area.width() - size.width() - 4),
-                       std::max(0, area.height() - size.height() - 4), size.width(), size.height());
+                       std::max(0, bottom - size.height()), size.width(), size.height());
     m_list->editor()->setFocus();
   });
 }
@@ -231,6 +236,8 @@ bool TSledForm::IsBusy() const {
 }
 
 void TSledForm::SetIdle(bool idleState) {
+  if (!idleState && !m_focusBeforeBusy)
+    m_focusBeforeBusy = m_edit->hasFocus() ? static_cast<QWidget*>(m_edit) : m_list->editor();
   // The rows are read by the running walk, so the row commands and adding rest too.
   for (QWidget* input : std::initializer_list<QWidget*>{
            m_list, m_autoCheckBox, m_upButton, m_downButton, m_insertButton, m_deleteButton, m_edit,
@@ -244,7 +251,6 @@ void TSledForm::SetIdle(bool idleState) {
     m_focusBeforeBusy = nullptr;
   } else {
     closeHistories();
-    m_focusBeforeBusy = m_edit->hasFocus() ? static_cast<QWidget*>(m_edit) : m_list->editor();
     m_messagePanel->start(QString());
   }
 }
