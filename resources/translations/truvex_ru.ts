@@ -715,6 +715,21 @@
     </message>
 </context>
 <context>
+    <name>LineListForm</name>
+    <message>
+        <source>Вставити</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Автоматично вилучати порожні рядки</source>
+        <translation>Автоматически удалять пустые строки</translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>Файл (</source>
@@ -1795,16 +1810,8 @@
         <translation>Выбор функции</translation>
     </message>
     <message>
-        <source>Вставити</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
         <source>Вставити функцію</source>
         <translation>Вставить функцию</translation>
-    </message>
-    <message>
-        <source>Вилучити</source>
-        <translation>Удалить</translation>
     </message>
     <message>
         <source>Вилучити функцію</source>
@@ -1817,10 +1824,6 @@
     <message>
         <source>Вниз на одну функцію</source>
         <translation>Вниз на одну функцию</translation>
-    </message>
-    <message>
-        <source>Автоматично вилучати порожні рядки</source>
-        <translation>Автоматически удалять пустые строки</translation>
     </message>
     <message>
         <source>Класи Поста</source>
@@ -1976,16 +1979,8 @@
         <translation>Выбор формулы</translation>
     </message>
     <message>
-        <source>Вставити</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
         <source>Вставити рівняння</source>
         <translation>Вставить уравнение</translation>
-    </message>
-    <message>
-        <source>Вилучити</source>
-        <translation>Удалить</translation>
     </message>
     <message>
         <source>Вилучити рівняння</source>
@@ -1998,10 +1993,6 @@
     <message>
         <source>Вниз на одне рівняння</source>
         <translation>Вниз на одно уравнение</translation>
-    </message>
-    <message>
-        <source>Автоматично вилучати порожні рядки</source>
-        <translation>Автоматически удалять пустые строки</translation>
     </message>
     <message>
         <source>Розв&apos;язок:</source>

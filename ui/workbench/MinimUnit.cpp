@@ -47,9 +47,8 @@ struct TMinimForm::Progress {
 };
 
 TMinimForm::TMinimForm(TFonForm& main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_work(new BusyWork(this)), m_progressTimer(new QTimer(this)) {
-  setObjectName(QStringLiteral("MinimForm"));
-  setWindowIcon(PictureIcon(QStringLiteral("MINIM")));
+    : WorkbenchForm(main, QStringLiteral("MinimForm"), QStringLiteral("MINIM"), parent),
+      m_progressTimer(new QTimer(this)) {
   createControls();
   createLayout();
   retranslateUi();
@@ -59,10 +58,6 @@ TMinimForm::TMinimForm(TFonForm& main, QWidget* parent)
   connect(m_progressTimer, &QTimer::timeout, this, &TMinimForm::showProgress);
 
   connect(&m_main, &TFonForm::minimizationItemToggled, this, &TMinimForm::kindItemToggled);
-  connect(m_work, &BusyWork::cancelled, this, [this] {
-    // A job saw its token set without a Cancel click: stop as Cancel does.
-    cancelClicked();
-  });
   QTimer::singleShot(0, this, [this] {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
       frame->setGeometry(50, 200, 600, frame->height());
@@ -71,16 +66,10 @@ TMinimForm::TMinimForm(TFonForm& main, QWidget* parent)
   });
 }
 
-TMinimForm::~TMinimForm() {
-  m_work->Cancel();
-}
+TMinimForm::~TMinimForm() = default;
 
 void TMinimForm::createControls() {
-  m_addToFileButton = new QToolButton(this);
-  m_addToFileButton->setObjectName(QStringLiteral("AddToFileButton"));
-  m_addToFileButton->setIcon(PictureIcon(QStringLiteral("ADD")));
-  m_addToFileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  m_addToFileButton->setAutoRaise(true);
+  createAddToFileButton();
   m_fLabel = new QLabel(QStringLiteral("F="), this);
   m_fLabel->setObjectName(QStringLiteral("FLabel"));
   m_fLabel->setFont(LogicFont(16, true));
@@ -90,8 +79,7 @@ void TMinimForm::createControls() {
   m_minButton->setObjectName(QStringLiteral("MinButton"));
   m_minButton->setArrowType(Qt::DownArrow);
   m_minButton->setCheckable(true);
-  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
-  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
+  createEnterButton();
   m_edit->setOkButton(m_enterButton);
 
   const auto makeKind = [this](const char* label, const char* table, const char* note) {
@@ -113,16 +101,18 @@ void TMinimForm::createControls() {
 
   m_listBox = new HistoryDropDown(QString::fromLatin1(kHistoryFile), this);
   m_listBox->setObjectName(QStringLiteral("MinListBox"));
-  m_messagePanel = new WaitPanel(this);
+  addHistory(m_listBox);
+  addBusyInputs({m_edit, m_minButton, m_addToFileButton},
+                {QStringLiteral("NewKNF"), QStringLiteral("NewDNF"), QStringLiteral("NewKNFDNF")});
+  setIdleFocus(m_edit);
 
   connect(m_enterButton, &QPushButton::clicked, this, &TMinimForm::okClicked);
   connect(m_edit, &QLineEdit::textChanged, this, &TMinimForm::textChanged);
   connect(m_minButton, &QToolButton::clicked, this, &TMinimForm::toggleHistory);
   connect(m_listBox, &HistoryDropDown::chosen, this, &TMinimForm::historyChosen);
-  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this, &TMinimForm::cancelClicked);
   connect(m_addToFileButton, &QToolButton::clicked, this, &TMinimForm::addToFile);
   for (FormListView* table : {m_conjunctive.table, m_disjunctive.table})
-    connect(table, &QAbstractItemView::pressed, this, &TMinimForm::closeHistory);
+    connect(table, &QAbstractItemView::pressed, this, &TMinimForm::closeHistories);
 }
 
 void TMinimForm::createLayout() {
@@ -208,32 +198,15 @@ bool TMinimForm::itemChecked(const char* name) const {
   return action && action->isChecked();
 }
 
-void TMinimForm::setMainItemsEnabled(bool enabled) {
-  for (const char* name : {"NewKNF", "NewDNF", "NewKNFDNF"}) {
-    if (QAction* action = m_main.action(QString::fromLatin1(name))) action->setEnabled(enabled);
-  }
-}
-
 // --- Busy and idle
 
-bool TMinimForm::IsBusy() const {
-  return m_messagePanel->cancelButton()->isEnabled();
-}
-
 void TMinimForm::SetIdle(bool idleState) {
-  m_edit->setEnabled(idleState);
-  m_minButton->setEnabled(idleState);
-  m_addToFileButton->setEnabled(idleState);
-  setMainItemsEnabled(idleState);
+  WorkbenchForm::SetIdle(idleState);
   if (idleState) {
     m_progressTimer->stop();
-    m_messagePanel->stop();
     fitHeight();  // the room the panel took is given back
-    m_edit->setFocus();
     return;
   }
-  closeHistory();
-  m_messagePanel->start(QString());
   ensureRoomForPanel();
   m_progressTimer->start();
 }
@@ -279,7 +252,7 @@ bool TMinimForm::checkFormula() {
 
 void TMinimForm::okClicked() {
   if (IsBusy()) return;
-  closeHistory();
+  closeHistories();
   m_enterButton->setEnabled(false);
   if (!checkFormula()) return;
   m_built = true;
@@ -421,7 +394,7 @@ void TMinimForm::showProgress() {
 // --- The kind items of the main window
 
 void TMinimForm::kindItemToggled(int tag, bool checked) {
-  closeHistory();
+  closeHistories();
   if (!checked) {
     // Tag 0 is the disjunctive item, 1 the conjunctive one, 2 both.
     if (tag == 0 || tag == 2) hideKind(MinimizeKind::Dnf);
@@ -443,7 +416,7 @@ void TMinimForm::textChanged() {
   if (IsBusy()) cancelClicked();  // a new text (from the loader) drops the old one's work
   m_enterButton->setEnabled(true);
   m_built = false;
-  closeHistory();
+  closeHistories();
   hideResults();
   fitHeight();
 }
@@ -481,22 +454,16 @@ void TMinimForm::fitTables() {
 }
 
 void TMinimForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  m_messagePanel->recentre();
+  WorkbenchForm::resizeEvent(event);
   fitTables();
   if (m_listBox->isVisible()) placeHistory();
-}
-
-void TMinimForm::mousePressEvent(QMouseEvent* event) {
-  closeHistory();
-  QWidget::mousePressEvent(event);
 }
 
 // --- History
 
 void TMinimForm::toggleHistory() {
   if (m_listBox->isVisible()) {
-    closeHistory();
+    closeHistories();
     return;
   }
   placeHistory();
@@ -506,7 +473,7 @@ void TMinimForm::toggleHistory() {
   m_minButton->setChecked(true);
 }
 
-void TMinimForm::closeHistory() {
+void TMinimForm::closeHistories() {
   m_listBox->hide();
   m_minButton->setChecked(false);
 }
@@ -538,7 +505,7 @@ void TMinimForm::historyChosen(const std::string& text) {
 
 void TMinimForm::addToFile() {
   if (IsBusy()) return;
-  closeHistory();
+  closeHistories();
   if (!checkFormula()) return;
   const std::string text = m_edit->formulaText();
   m_listBox->AddToHistoryList(text);
@@ -569,18 +536,8 @@ void TMinimForm::addToFile() {
 // --- Events
 
 void TMinimForm::closeEvent(QCloseEvent* event) {
-  if (IsBusy()) {
-    event->ignore();
-    return;
-  }
-  m_listBox->Save();
-  m_closing = true;
-  event->accept();
-}
-
-void TMinimForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) retranslateUi();
-  QWidget::changeEvent(event);
+  WorkbenchForm::closeEvent(event);
+  if (event->isAccepted()) m_closing = true;
 }
 
 }  // namespace truvex

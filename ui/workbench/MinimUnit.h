@@ -5,28 +5,22 @@
 // "Мінімізація" items; the minimization runs off the user-interface thread with its progress
 // in the wait panel.
 
-#include <QWidget>
 #include <deque>
 #include <memory>
 #include <string>
 
 #include "engine/minimize.h"
+#include "ui/workbench/workbench_form.h"
 
 class QLabel;
-class QPushButton;
 class QTimer;
-class QToolButton;
 
 namespace truvex {
 
-class BusyWork;
 class FormListView;
 class FormulaEdit;
-class HistoryDropDown;
-class TFonForm;
-class WaitPanel;
 
-class TMinimForm : public QWidget {
+class TMinimForm : public WorkbenchForm {
   Q_OBJECT
 
  public:
@@ -36,11 +30,10 @@ class TMinimForm : public QWidget {
   explicit TMinimForm(TFonForm& main, QWidget* parent = nullptr);
   ~TMinimForm() override;
 
-  // Busy exactly while Cancel is enabled.
-  bool IsBusy() const;
   // The idle state (inputs and the main window's minimization items enabled, Cancel disabled,
-  // wait panel hidden, the edit focused) or the busy state (the opposite).
-  void SetIdle(bool idle);
+  // wait panel hidden, the height fitted, the edit focused) or the busy state (the opposite,
+  // the window high enough for the wait panel, the progress shown).
+  void SetIdle(bool idle) override;
 
   // The formula as code-page-1251 bytes.
   std::string formula() const;
@@ -56,15 +49,9 @@ class TMinimForm : public QWidget {
   // Fits the height to what is shown (formula row, the shown lists and their labels).
   void fitHeight();
 
- signals:
-  // The window has become idle after a whole Ok (tests, the main window).
-  void idle();
-
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   struct Progress;
@@ -76,12 +63,11 @@ class TMinimForm : public QWidget {
 
   void createControls();
   void createLayout();
-  void retranslateUi();
+  void retranslateUi() override;
   KindView& view(MinimizeKind kind);
   void showCaption(MinimizeKind kind);
   void ensureRoomForPanel();
   bool itemChecked(const char* name) const;
-  void setMainItemsEnabled(bool enabled);
 
   // CheckFormula on the edit; false leaves the caret at the fault.
   bool checkFormula();
@@ -91,7 +77,7 @@ class TMinimForm : public QWidget {
   void showResult(MinimizeKind kind, MinimizeResult result);
   void showTooLarge(MinimizeKind kind);
   void hideKind(MinimizeKind kind);
-  void cancelClicked();
+  void cancelClicked() override;
   void showProgress();
   QString stepText(MinimizeKind kind) const;
   void kindItemToggled(int tag, bool checked);
@@ -100,23 +86,18 @@ class TMinimForm : public QWidget {
   void fitTables();
 
   void toggleHistory();
-  void closeHistory();
+  void closeHistories() override;
   void placeHistory();
   void historyChosen(const std::string& text);
 
   void addToFile();
 
-  TFonForm& m_main;
-  QToolButton* m_addToFileButton;
   QLabel* m_fLabel;
   FormulaEdit* m_edit;
   QToolButton* m_minButton;
   HistoryDropDown* m_listBox;
-  QPushButton* m_enterButton;
   KindView m_conjunctive;
   KindView m_disjunctive;
-  WaitPanel* m_messagePanel;
-  BusyWork* m_work;
   QTimer* m_progressTimer;
 
   std::deque<MinimizeKind> m_pending;  // kinds still to build in this run

@@ -45,16 +45,13 @@ constexpr int kClassColumnWidth = 30;
 }  // namespace
 
 TPostForm::TPostForm(TFonForm& main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_work(new BusyWork(this)) {
-  setObjectName(QStringLiteral("PostForm"));
-  setWindowIcon(PictureIcon(QStringLiteral("POST")));
+    : LineListForm(main, QStringLiteral("PostForm"), QStringLiteral("POST"), parent) {
   createControls();
   createLayout();
   retranslateUi();
   hideVerdict();
   SetIdle(true);
   recount();
-  connect(m_work, &BusyWork::cancelled, this, &TPostForm::cancelClicked);
   QTimer::singleShot(0, this, [this] {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
       frame->setGeometry(677, 300, 560, 360);
@@ -62,27 +59,16 @@ TPostForm::TPostForm(TFonForm& main, QWidget* parent)
   });
 }
 
-TPostForm::~TPostForm() {
-  m_work->Cancel();
-}
+TPostForm::~TPostForm() = default;
 
 void TPostForm::createControls() {
-  m_addToFileButton = new QToolButton(this);
-  m_addToFileButton->setObjectName(QStringLiteral("AddToFileButton"));
-  m_addToFileButton->setIcon(PictureIcon(QStringLiteral("ADD")));
-  m_addToFileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  m_addToFileButton->setAutoRaise(true);
+  createAddToFileButton();
   m_addToFileButton->setEnabled(false);  // systems of functions are not task data
 
   m_caption = new QLabel(this);
   m_caption->setObjectName(QStringLiteral("FunctionsLabel"));
   m_caption->setAlignment(Qt::AlignCenter);
-  m_list = new LineList(this);
-  m_list->setObjectName(QStringLiteral("FTable"));
-  m_list->historyButton()->setObjectName(QStringLiteral("FiButton"));
-  m_history = new HistoryDropDown(QString::fromLatin1(kHistoryFile), this);
-  m_history->setObjectName(QStringLiteral("FiListBox"));
-  m_list->setHistory(m_history);
+  createLineList("FTable", "FiButton", kHistoryFile, "FiListBox", "SystemaF");
 
   // The class table follows the list row for row; it takes no input of its own.
   m_classTable = new QTableWidget(1, kPostClassCount, this);
@@ -105,21 +91,6 @@ void TPostForm::createControls() {
   classFont.setBold(true);
   m_classTable->setFont(classFont);
 
-  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
-  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
-  m_list->editor()->setOkButton(m_enterButton);
-  m_insertButton = new QPushButton(this);
-  m_insertButton->setObjectName(QStringLiteral("InsertButton"));
-  m_deleteButton = new QPushButton(this);
-  m_deleteButton->setObjectName(QStringLiteral("DeleteButton"));
-  m_upButton = new QToolButton(this);
-  m_upButton->setObjectName(QStringLiteral("UpButton"));
-  m_upButton->setArrowType(Qt::UpArrow);
-  m_downButton = new QToolButton(this);
-  m_downButton->setObjectName(QStringLiteral("DownButton"));
-  m_downButton->setArrowType(Qt::DownArrow);
-  m_autoCheckBox = new QCheckBox(this);
-  m_autoCheckBox->setObjectName(QStringLiteral("AutoCheckBox"));
   for (int k = 0; k < kPostClassCount; ++k) {
     auto* box = new QCheckBox(ToDisplay(kClassCaptions[k]), this);
     box->setObjectName(QString::fromLatin1(kClassBoxNames[k]));
@@ -127,6 +98,7 @@ void TPostForm::createControls() {
     box->setChecked(true);
     connect(box, &QCheckBox::clicked, this, [this] { m_enterButton->setEnabled(true); });
     m_classBoxes[static_cast<size_t>(k)] = box;
+    addBusyInputs({box});
   }
 
   m_verdict = new QLabel(this);
@@ -146,17 +118,11 @@ void TPostForm::createControls() {
   m_countPanel = new QLabel(m_statusBar);
   m_countPanel->setObjectName(QStringLiteral("FStatusBar0"));
   m_statusBar->addWidget(m_countPanel, 1);
-  m_messagePanel = new WaitPanel(this);
 
-  ConnectLineListButtons(m_list, m_upButton, m_downButton, m_insertButton, m_deleteButton,
-                         m_autoCheckBox);
   m_list->setCompanionHook([this](const RowEvent& event) { companionChanged(event); });
-  connect(m_list, &LineList::edited, this, &TPostForm::rowEdited);
-  connect(m_list, &LineList::linesChanged, this, &TPostForm::recount);
   connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, m_classTable->verticalScrollBar(),
           &QScrollBar::setValue);
   connect(m_enterButton, &QPushButton::clicked, this, &TPostForm::okClicked);
-  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this, &TPostForm::cancelClicked);
 }
 
 void TPostForm::createLayout() {
@@ -179,15 +145,7 @@ void TPostForm::createLayout() {
   auto* classLayout = new QVBoxLayout(classes);
   for (QCheckBox* box : m_classBoxes) classLayout->addWidget(box);
 
-  auto* moves = new QHBoxLayout;
-  moves->addWidget(m_upButton);
-  moves->addWidget(m_downButton);
-  auto* right = new QVBoxLayout;
-  right->addWidget(m_enterButton);
-  right->addSpacing(8);
-  right->addWidget(m_insertButton);
-  right->addWidget(m_deleteButton);
-  right->addLayout(moves);
+  QVBoxLayout* right = createRowCommandsLayout();
   right->addSpacing(8);
   right->addWidget(classes);
   right->addStretch(1);
@@ -213,15 +171,10 @@ void TPostForm::retranslateUi() {
   m_caption->setText(Tr(QT_TRANSLATE_NOOP("TPostForm", "Булеві функції")));
   m_list->setToolTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Функції")));
   m_list->historyButton()->setToolTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вибір функції")));
-  m_insertButton->setText(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вставити")));
-  m_insertButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вставити")));
-  m_insertButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вставити функцію")));
-  m_deleteButton->setText(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вилучити")));
-  m_deleteButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вилучити")));
-  m_deleteButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вилучити функцію")));
-  m_upButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вверх на одну функцію")));
-  m_downButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вниз на одну функцію")));
-  m_autoCheckBox->setText(Tr(QT_TRANSLATE_NOOP("TPostForm", "Автоматично вилучати порожні рядки")));
+  retranslateRowCommands(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вставити функцію")),
+                         Tr(QT_TRANSLATE_NOOP("TPostForm", "Вилучити функцію")),
+                         Tr(QT_TRANSLATE_NOOP("TPostForm", "Вверх на одну функцію")),
+                         Tr(QT_TRANSLATE_NOOP("TPostForm", "Вниз на одну функцію")));
   if (auto* classes = findChild<QGroupBox*>(QStringLiteral("ClassGroupBox")))
     classes->setTitle(Tr(QT_TRANSLATE_NOOP("TPostForm", "Класи Поста")));
   if (m_complete) showVerdict(*m_complete);
@@ -230,28 +183,6 @@ void TPostForm::retranslateUi() {
     m_messagePanel->setWhat(Tr(QT_TRANSLATE_NOOP("TPostForm", "(Функція %1 з %2 ...)"))
                                 .arg(m_total - static_cast<int>(m_pending.size()))
                                 .arg(m_total));
-  }
-}
-
-// --- Busy and idle
-
-bool TPostForm::IsBusy() const {
-  return m_messagePanel->cancelButton()->isEnabled();
-}
-
-void TPostForm::SetIdle(bool idleState) {
-  // Rows must not move while their results are on the way, so the row commands rest too.
-  for (QWidget* input : std::initializer_list<QWidget*>{
-           m_list, m_autoCheckBox, m_upButton, m_downButton, m_insertButton, m_deleteButton})
-    input->setEnabled(idleState);
-  for (QCheckBox* box : m_classBoxes) box->setEnabled(idleState);
-  if (QAction* item = m_main.action(QStringLiteral("SystemaF"))) item->setEnabled(idleState);
-  if (idleState) {
-    m_messagePanel->stop();
-    m_list->setFocus();
-  } else {
-    m_list->closeHistory();
-    m_messagePanel->start(QString());
   }
 }
 
@@ -267,11 +198,6 @@ void TPostForm::setFunctions(const std::vector<std::string>& rows) {
   m_classTable->setRowCount(m_list->rowCount());
   hideVerdict();
   m_enterButton->setEnabled(true);
-}
-
-void TPostForm::inputPanelEdited() {
-  rowEdited();
-  recount();
 }
 
 void TPostForm::companionChanged(const RowEvent& event) {
@@ -423,32 +349,6 @@ void TPostForm::hideVerdict() {
   m_complete.reset();
   m_verdict->clear();
   m_verdict->hide();
-}
-
-// --- Events
-
-void TPostForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  m_messagePanel->recentre();
-}
-
-void TPostForm::mousePressEvent(QMouseEvent* event) {
-  m_list->closeHistory();
-  QWidget::mousePressEvent(event);
-}
-
-void TPostForm::closeEvent(QCloseEvent* event) {
-  if (IsBusy()) {
-    event->ignore();
-    return;
-  }
-  m_history->Save();
-  event->accept();
-}
-
-void TPostForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) retranslateUi();
-  QWidget::changeEvent(event);
 }
 
 }  // namespace truvex

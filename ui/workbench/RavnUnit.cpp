@@ -43,9 +43,8 @@ constexpr int kRefreshMs = 50;
 }  // namespace
 
 TRavnForm::TRavnForm(TFonForm& main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_work(new BusyWork(this)), m_refresh(new QTimer(this)) {
-  setObjectName(QStringLiteral("RavnForm"));
-  setWindowIcon(PictureIcon(QStringLiteral("RAVN")));
+    : WorkbenchForm(main, QStringLiteral("RavnForm"), QStringLiteral("RAVN"), parent),
+      m_refresh(new QTimer(this)) {
   createControls();
   createLayout();
   retranslateUi();
@@ -53,7 +52,6 @@ TRavnForm::TRavnForm(TFonForm& main, QWidget* parent)
   SetIdle(true);
   m_refresh->setInterval(kRefreshMs);
   connect(m_refresh, &QTimer::timeout, this, [this] { m_table->refresh(); });
-  connect(m_work, &BusyWork::cancelled, this, &TRavnForm::cancelClicked);
   QTimer::singleShot(0, this, [this] {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
       frame->setGeometry(0, 145, 435 + frame->width() - width(), 225 + frame->height() - height());
@@ -61,16 +59,10 @@ TRavnForm::TRavnForm(TFonForm& main, QWidget* parent)
   });
 }
 
-TRavnForm::~TRavnForm() {
-  m_work->Cancel();
-}
+TRavnForm::~TRavnForm() = default;
 
 void TRavnForm::createControls() {
-  m_addToFileButton = new QToolButton(this);
-  m_addToFileButton->setObjectName(QStringLiteral("AddToFileButton"));
-  m_addToFileButton->setIcon(PictureIcon(QStringLiteral("ADD")));
-  m_addToFileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  m_addToFileButton->setAutoRaise(true);
+  createAddToFileButton();
   m_detailButton = new QPushButton(this);
   m_detailButton->setObjectName(QStringLiteral("DetailButton"));
   m_detailButton->setEnabled(false);
@@ -92,8 +84,7 @@ void TRavnForm::createControls() {
   };
   makeField("F1Label", "F1Edit", "F1Button", 1, m_f1Label, m_f1Edit, m_f1Button);
   makeField("F2Label", "F2Edit", "F2Button", 2, m_f2Label, m_f2Edit, m_f2Button);
-  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
-  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
+  createEnterButton();
   m_f1Edit->setOkButton(m_enterButton);
   m_f2Edit->setOkButton(m_enterButton);
 
@@ -114,12 +105,14 @@ void TRavnForm::createControls() {
   m_f1List->setObjectName(QStringLiteral("F1ListBox"));
   m_f2List = new HistoryDropDown(QString::fromLatin1(kSecondHistoryFile), this);
   m_f2List->setObjectName(QStringLiteral("F2ListBox"));
-  m_messagePanel = new WaitPanel(this);
+  addHistory(m_f1List);
+  addHistory(m_f2List);
+  addBusyInputs({m_f1Edit, m_f2Edit, m_f1Button, m_f2Button}, {QStringLiteral("RavnMenu")});
+  setIdleFocus(m_f1Edit);
 
   connect(m_enterButton, &QPushButton::clicked, this, &TRavnForm::okClicked);
   connect(m_detailButton, &QPushButton::clicked, this, &TRavnForm::detailsClicked);
   connect(m_addToFileButton, &QToolButton::clicked, this, &TRavnForm::addToFile);
-  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this, &TRavnForm::cancelClicked);
   connect(m_f1Edit, &QLineEdit::textChanged, this, &TRavnForm::inputsChanged);
   connect(m_f2Edit, &QLineEdit::textChanged, this, &TRavnForm::inputsChanged);
   connect(m_f1Button, &QToolButton::clicked, this,
@@ -186,22 +179,9 @@ void TRavnForm::retranslateUi() {
   if (m_equivalent) showVerdict(*m_equivalent);
 }
 
-bool TRavnForm::IsBusy() const {
-  return m_messagePanel->cancelButton()->isEnabled();
-}
-
 void TRavnForm::SetIdle(bool idleState) {
-  for (QWidget* input : std::initializer_list<QWidget*>{m_f1Edit, m_f2Edit, m_f1Button, m_f2Button})
-    input->setEnabled(idleState);
-  if (QAction* item = m_main.action(QStringLiteral("RavnMenu"))) item->setEnabled(idleState);
-  if (idleState) {
-    m_messagePanel->stop();
-    m_f1Edit->setFocus();
-  } else {
-    closeHistories();
-    m_detailButton->setEnabled(false);
-    m_messagePanel->start(QString());
-  }
+  if (!idleState) m_detailButton->setEnabled(false);
+  WorkbenchForm::SetIdle(idleState);
 }
 
 std::string TRavnForm::firstFormula() const {
@@ -412,11 +392,6 @@ void TRavnForm::closeHistories() {
 
 // --- Events
 
-void TRavnForm::mousePressEvent(QMouseEvent* event) {
-  closeHistories();
-  QWidget::mousePressEvent(event);
-}
-
 bool TRavnForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == m_f1Edit || watched == m_f2Edit)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -431,28 +406,11 @@ bool TRavnForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TRavnForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  m_messagePanel->recentre();
+  WorkbenchForm::resizeEvent(event);
   if (m_verdict->isVisible()) placeVerdict();
   fitTable();
   for (auto [list, edit] : {std::pair{m_f1List, m_f1Edit}, std::pair{m_f2List, m_f2Edit}})
     if (list->isVisible()) placeHistory(list, edit);
-}
-
-void TRavnForm::closeEvent(QCloseEvent* event) {
-  if (IsBusy()) {
-    event->ignore();
-    return;
-  }
-  m_f1List->Save();
-  m_f2List->Save();
-  event->accept();
-}
-
-void TRavnForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) retranslateUi();
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) closeHistories();
-  QWidget::changeEvent(event);
 }
 
 }  // namespace truvex

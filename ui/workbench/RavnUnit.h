@@ -4,7 +4,6 @@
 // pair can be added to the task file with the equivalence task. Walks run off the
 // user-interface thread while the window is busy.
 
-#include <QWidget>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,22 +11,17 @@
 #include "engine/differing_rows.h"
 #include "engine/evaluate.h"
 #include "engine/notation.h"
+#include "ui/workbench/workbench_form.h"
 
 class QLabel;
-class QPushButton;
 class QTimer;
-class QToolButton;
 
 namespace truvex {
 
-class BusyWork;
 class DifferenceView;
 class FormulaEdit;
-class HistoryDropDown;
-class TFonForm;
-class WaitPanel;
 
-class TRavnForm : public QWidget {
+class TRavnForm : public WorkbenchForm {
   Q_OBJECT
 
  public:
@@ -38,11 +32,9 @@ class TRavnForm : public QWidget {
   explicit TRavnForm(TFonForm& main, QWidget* parent = nullptr);
   ~TRavnForm() override;
 
-  // Busy exactly while Cancel is enabled.
-  bool IsBusy() const;
   // The idle state (inputs and the main window's item enabled, Cancel disabled, wait panel
   // hidden, F1 focused) or the busy state (the opposite, details disabled).
-  void SetIdle(bool idle);
+  void SetIdle(bool idle) override;
 
   // The formulas as code-page-1251 bytes; replacing one hides every result.
   std::string firstFormula() const;
@@ -56,21 +48,14 @@ class TRavnForm : public QWidget {
   // The input panel has typed into one of the fields.
   void inputPanelEdited();
 
- signals:
-  // The window has become idle after a decision, details or a cancel (tests).
-  void idle();
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createControls();
   void createLayout();
-  void retranslateUi();
+  void retranslateUi() override;
 
   // Checks both formulas (F2 only when F1 passes); a failure focuses its field with the caret
   // at the fault. On success the union of the variables and both compiled formulas are kept.
@@ -79,7 +64,7 @@ class TRavnForm : public QWidget {
   void addToHistories();
   void okClicked();
   void detailsClicked();
-  void cancelClicked();
+  void cancelClicked() override;
   void showVerdict(bool equivalent);
   void placeVerdict();
   void fitTable();
@@ -89,11 +74,8 @@ class TRavnForm : public QWidget {
 
   void toggleHistory(HistoryDropDown* list, QToolButton* button, FormulaEdit* edit);
   void placeHistory(HistoryDropDown* list, FormulaEdit* edit);
-  void closeHistories();
+  void closeHistories() override;
 
-  TFonForm& m_main;
-
-  QToolButton* m_addToFileButton;
   QPushButton* m_detailButton;
   QLabel* m_f1Label;
   QLabel* m_f2Label;
@@ -101,15 +83,12 @@ class TRavnForm : public QWidget {
   FormulaEdit* m_f2Edit;
   QToolButton* m_f1Button;
   QToolButton* m_f2Button;
-  QPushButton* m_enterButton;
   QWidget* m_verdictRow;
   QLabel* m_verdict;
   QLabel* m_labelEffect1;
   DifferenceView* m_table;
   HistoryDropDown* m_f1List;
   HistoryDropDown* m_f2List;
-  WaitPanel* m_messagePanel;
-  BusyWork* m_work;
   QTimer* m_refresh;
 
   // The last checked pair: the union of its variables and both formulas compiled over it.

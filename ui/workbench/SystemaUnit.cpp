@@ -45,16 +45,13 @@ constexpr int kSolvedMinimumHeight = 338;
 }  // namespace
 
 TSystemaForm::TSystemaForm(TFonForm& main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_work(new BusyWork(this)) {
-  setObjectName(QStringLiteral("SystemaForm"));
-  setWindowIcon(PictureIcon(QStringLiteral("SYSTEMA")));
+    : LineListForm(main, QStringLiteral("SystemaForm"), QStringLiteral("SYSTEMA"), parent) {
   createControls();
   createLayout();
   retranslateUi();
   hideOutcome();
   SetIdle(true);
   recount();
-  connect(m_work, &BusyWork::cancelled, this, &TSystemaForm::cancelClicked);
   QTimer::singleShot(0, this, [this] {
     // Right of the input panel, 108 pixels down, to the client area's right edge less 4.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -67,16 +64,10 @@ TSystemaForm::TSystemaForm(TFonForm& main, QWidget* parent)
   });
 }
 
-TSystemaForm::~TSystemaForm() {
-  m_work->Cancel();
-}
+TSystemaForm::~TSystemaForm() = default;
 
 void TSystemaForm::createControls() {
-  m_addToFileButton = new QToolButton(this);
-  m_addToFileButton->setObjectName(QStringLiteral("AddToFileButton"));
-  m_addToFileButton->setIcon(PictureIcon(QStringLiteral("ADD")));
-  m_addToFileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  m_addToFileButton->setAutoRaise(true);
+  createAddToFileButton();
 
   m_caption = new QLabel(this);
   m_caption->setObjectName(QStringLiteral("SystemaLabel"));
@@ -85,28 +76,9 @@ void TSystemaForm::createControls() {
   captionFont.setPixelSize(16);
   m_caption->setFont(captionFont);
   m_caption->setAlignment(Qt::AlignCenter);
-  m_list = new LineList(this);
-  m_list->setObjectName(QStringLiteral("UrTable"));
-  m_list->historyButton()->setObjectName(QStringLiteral("UrButton"));
-  m_history = new HistoryDropDown(QString::fromLatin1(kHistoryFile), this);
-  m_history->setObjectName(QStringLiteral("UrListBox"));
-  m_list->setHistory(m_history);
-
-  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
-  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
-  m_list->editor()->setOkButton(m_enterButton);
-  m_insertButton = new QPushButton(this);
-  m_insertButton->setObjectName(QStringLiteral("InsertButton"));
-  m_deleteButton = new QPushButton(this);
-  m_deleteButton->setObjectName(QStringLiteral("DeleteButton"));
-  m_upButton = new QToolButton(this);
-  m_upButton->setObjectName(QStringLiteral("UpButton"));
-  m_upButton->setArrowType(Qt::UpArrow);
-  m_downButton = new QToolButton(this);
-  m_downButton->setObjectName(QStringLiteral("DownButton"));
-  m_downButton->setArrowType(Qt::DownArrow);
-  m_autoCheckBox = new QCheckBox(this);
-  m_autoCheckBox->setObjectName(QStringLiteral("AutoCheckBox"));
+  createLineList("UrTable", "UrButton", kHistoryFile, "UrListBox", "SystemaUr");
+  // The solver reads the rows while it runs: nothing is added meanwhile either.
+  addBusyInputs({m_addToFileButton});
 
   m_solutionLabel = new QLabel(this);
   m_solutionLabel->setObjectName(QStringLiteral("SolutionLabel"));
@@ -135,16 +107,9 @@ void TSystemaForm::createControls() {
     m_statusBar->addWidget(m_panels[k], k == 2 ? 1 : 0);
   }
   m_panels[0]->setFixedWidth(170);
-  m_messagePanel = new WaitPanel(this);
 
-  ConnectLineListButtons(m_list, m_upButton, m_downButton, m_insertButton, m_deleteButton,
-                         m_autoCheckBox);
-  connect(m_list, &LineList::edited, this, &TSystemaForm::rowEdited);
-  connect(m_list, &LineList::linesChanged, this, &TSystemaForm::recount);
   connect(m_enterButton, &QPushButton::clicked, this, &TSystemaForm::okClicked);
   connect(m_addToFileButton, &QToolButton::clicked, this, &TSystemaForm::addToFile);
-  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this,
-          &TSystemaForm::cancelClicked);
   connect(m_solutionTable->grid(), &QAbstractItemView::pressed, m_list, &LineList::closeHistory);
 }
 
@@ -153,15 +118,7 @@ void TSystemaForm::createLayout() {
   tools->addWidget(m_addToFileButton);
   tools->addStretch(1);
 
-  auto* moves = new QHBoxLayout;
-  moves->addWidget(m_upButton);
-  moves->addWidget(m_downButton);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(m_enterButton);
-  buttons->addSpacing(8);
-  buttons->addWidget(m_insertButton);
-  buttons->addWidget(m_deleteButton);
-  buttons->addLayout(moves);
+  QVBoxLayout* buttons = createRowCommandsLayout();
   buttons->addStretch(1);
 
   auto* listRow = new QHBoxLayout;
@@ -211,43 +168,15 @@ void TSystemaForm::retranslateUi() {
       Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Додати у файл дані та завдання")));
   m_caption->setText(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Система булевих рівнянь")));
   m_list->historyButton()->setToolTip(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вибір формули")));
-  m_insertButton->setText(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вставити")));
-  m_insertButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вставити")));
-  m_insertButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вставити рівняння")));
-  m_deleteButton->setText(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вилучити")));
-  m_deleteButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вилучити")));
-  m_deleteButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вилучити рівняння")));
-  m_upButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вверх на одне рівняння")));
-  m_downButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вниз на одне рівняння")));
-  m_autoCheckBox->setText(
-      Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Автоматично вилучати порожні рядки")));
+  retranslateRowCommands(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вставити рівняння")),
+                         Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вилучити рівняння")),
+                         Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вверх на одне рівняння")),
+                         Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вниз на одне рівняння")));
   m_solutionLabel->setText(Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Розв'язок:")));
   recount();
   if (m_variableCount >= 0) showVariableCount(m_variableCount);
   if (m_result && m_result->outcome == SolveOutcome::Solutions) showSolutionCount();
   if (m_verdict->isVisible()) showVerdict();
-}
-
-// --- Busy and idle
-
-bool TSystemaForm::IsBusy() const {
-  return m_messagePanel->cancelButton()->isEnabled();
-}
-
-void TSystemaForm::SetIdle(bool idleState) {
-  // The rows are read by the running solver, so the row commands rest too.
-  for (QWidget* input :
-       std::initializer_list<QWidget*>{m_list, m_autoCheckBox, m_upButton, m_downButton,
-                                       m_insertButton, m_deleteButton, m_addToFileButton})
-    input->setEnabled(idleState);
-  if (QAction* item = m_main.action(QStringLiteral("SystemaUr"))) item->setEnabled(idleState);
-  if (idleState) {
-    m_messagePanel->stop();
-    m_list->setFocus();
-  } else {
-    m_list->closeHistory();
-    m_messagePanel->start(QString());
-  }
 }
 
 // --- Rows
@@ -261,11 +190,6 @@ void TSystemaForm::loadEquations(const std::vector<std::string>& lines) {
   hideOutcome();
   recount();
   m_enterButton->setEnabled(true);
-}
-
-void TSystemaForm::inputPanelEdited() {
-  rowEdited();
-  recount();
 }
 
 void TSystemaForm::rowEdited() {
@@ -424,32 +348,6 @@ void TSystemaForm::addToFile() {
   request.checked[TaskRow::Index(8)] = !item || item->isChecked();
   link->Add(request);
   m_list->setFocus();
-}
-
-// --- Events
-
-void TSystemaForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  m_messagePanel->recentre();
-}
-
-void TSystemaForm::mousePressEvent(QMouseEvent* event) {
-  m_list->closeHistory();
-  QWidget::mousePressEvent(event);
-}
-
-void TSystemaForm::closeEvent(QCloseEvent* event) {
-  if (IsBusy()) {
-    event->ignore();
-    return;
-  }
-  m_history->Save();
-  event->accept();
-}
-
-void TSystemaForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) retranslateUi();
-  QWidget::changeEvent(event);
 }
 
 }  // namespace truvex
