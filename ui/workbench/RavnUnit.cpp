@@ -1,5 +1,9 @@
 #include "ui/workbench/RavnUnit.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,6 +43,16 @@ const char* const kNotEquivalent =
     QT_TRANSLATE_NOOP("TRavnForm", "Ці дві формули не є рівносильними");
 
 constexpr int kRefreshMs = 50;
+
+// A set of differing rows is up to 128 MiB in small blocks, allocated by the worker thread
+// that walked it. The C library keeps freed blocks in that thread's arena, and the next walk
+// may run on another thread: without handing the pages back, every new pair of formulas
+// could hold another 128 MiB.
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -300,6 +314,9 @@ void TRavnForm::detailsClicked() {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     if (height() < 300) frame->resize(frame->width(), frame->height() + 300 - height());
   }
+  // The rows of an earlier press go before the new set is made: two sets of 2^30 bits would
+  // hold twice the memory.
+  hideDetails();
   m_differing = std::make_shared<DifferingRows>(m_first, m_second);
   m_labelEffect1->show();
   m_table->show();
@@ -330,6 +347,10 @@ void TRavnForm::hideDetails() {
   m_labelEffect1->hide();
   m_table->hide();
   m_table->clear();
+  if (m_differing) {
+    m_differing.reset();
+    ReleaseFreedMemory();
+  }
 }
 
 // --- Edits hide results
