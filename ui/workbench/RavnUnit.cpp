@@ -106,6 +106,7 @@ void TRavnForm::createControls() {
   m_verdict = new QLabel(m_verdictRow);
   m_verdict->setObjectName(QStringLiteral("RavnLabel"));
   m_verdict->setFont(VerdictFont(QString(), 16));
+  m_verdict->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   m_verdictRow->setFixedHeight(m_verdict->sizeHint().height() + 4);
   m_verdict->hide();
 
@@ -282,17 +283,24 @@ void TRavnForm::showVerdict(bool equivalent) {
   m_equivalent = equivalent;
   m_verdict->setText(Tr(equivalent ? kEquivalent : kNotEquivalent));
   SetVerdictColour(m_verdict, equivalent);
-  m_verdict->adjustSize();
   m_verdict->show();
   placeVerdict();
 }
 
 void TRavnForm::placeVerdict() {
-  // Centred under F1, shifted left by half of Ok's width.
+  // One line centred under F1, shifted left by half of Ok's width; a sentence longer than the
+  // window is wide (the Russian one in a narrow window) wraps instead of being cut.
+  const int room = m_verdictRow->width();
+  const int natural = m_verdict->fontMetrics().horizontalAdvance(m_verdict->text()) + 6;
+  const bool wraps = natural > room;
+  m_verdict->setWordWrap(wraps);
+  const int width = std::min(natural, room);
+  const int height = wraps ? m_verdict->heightForWidth(width) : m_verdict->sizeHint().height();
+  m_verdict->resize(width, height);
+  m_verdictRow->setFixedHeight(height + 4);
   const QRect edit = m_f1Edit->geometry();
-  const int left =
-      edit.left() + (edit.width() - m_verdict->width()) / 2 - m_enterButton->width() / 2;
-  m_verdict->move(std::max(0, left - m_verdictRow->x()), 2);
+  const int left = edit.left() + (edit.width() - width) / 2 - m_enterButton->width() / 2;
+  m_verdict->move(std::clamp(left - m_verdictRow->x(), 0, std::max(0, room - width)), 2);
 }
 
 void TRavnForm::cancelClicked() {
