@@ -1908,16 +1908,8 @@
         <translation>Добавить в файл данные и задания</translation>
     </message>
     <message>
-        <source>Вставити</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
         <source>Вставити посилку</source>
         <translation>Вставить посылку</translation>
-    </message>
-    <message>
-        <source>Вилучити</source>
-        <translation>Удалить</translation>
     </message>
     <message>
         <source>Вилучити посилку</source>
@@ -1930,10 +1922,6 @@
     <message>
         <source>Вниз на одну посилку</source>
         <translation>Вниз на одну посылку</translation>
-    </message>
-    <message>
-        <source>Автоматично вилучати порожні рядки</source>
-        <translation>Автоматически удалять пустые строки</translation>
     </message>
     <message>
         <source>Посилки</source>

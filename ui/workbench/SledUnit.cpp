@@ -1,15 +1,11 @@
 #include "ui/workbench/SledUnit.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -18,13 +14,13 @@
 
 #include "engine/check.h"
 #include "engine/combined_formula.h"
+#include "engine/evaluate.h"
 #include "ui/common/ErrorUnit.h"
 #include "ui/common/FormulaEdit.h"
 #include "ui/common/busy_work.h"
 #include "ui/common/history_list.h"
 #include "ui/common/line_list.h"
 #include "ui/common/logic_codec.h"
-#include "ui/common/pictures.h"
 #include "ui/common/verdict_label.h"
 #include "ui/shell/FonUnit.h"
 #include "ui/workbench/add_to_file.h"
@@ -49,15 +45,13 @@ constexpr int kInitialHeight = 400;
 }  // namespace
 
 TSledForm::TSledForm(TFonForm& main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_work(new BusyWork(this)) {
-  setObjectName(QStringLiteral("SledForm"));
-  setWindowIcon(PictureIcon(QStringLiteral("SLED")));
+    : LineListForm(main, QStringLiteral("SledForm"), QStringLiteral("SLED"), parent) {
   createControls();
   createLayout();
   retranslateUi();
   hideVerdict();
   SetIdle(true);
-  connect(m_work, &BusyWork::cancelled, this, &TSledForm::cancelClicked);
+  recount();
   QTimer::singleShot(0, this, [this] {
     // At the bottom right of the client area, 4 pixels from its right edge and 4 pixels above
     // the task table window that lies along the bottom.
@@ -76,40 +70,15 @@ TSledForm::TSledForm(TFonForm& main, QWidget* parent)
   });
 }
 
-TSledForm::~TSledForm() {
-  m_work->Cancel();
-}
+TSledForm::~TSledForm() = default;
 
 void TSledForm::createControls() {
-  m_addToFileButton = new QToolButton(this);
-  m_addToFileButton->setObjectName(QStringLiteral("AddToFileButton"));
-  m_addToFileButton->setIcon(PictureIcon(QStringLiteral("ADD")));
-  m_addToFileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  m_addToFileButton->setAutoRaise(true);
-  m_insertButton = new QPushButton(this);
-  m_insertButton->setObjectName(QStringLiteral("InsertButton"));
-  m_deleteButton = new QPushButton(this);
-  m_deleteButton->setObjectName(QStringLiteral("DeleteButton"));
-  m_upButton = new QToolButton(this);
-  m_upButton->setObjectName(QStringLiteral("UpButton"));
-  m_upButton->setArrowType(Qt::UpArrow);
-  m_downButton = new QToolButton(this);
-  m_downButton->setObjectName(QStringLiteral("DownButton"));
-  m_downButton->setArrowType(Qt::DownArrow);
-  m_autoCheckBox = new QCheckBox(this);
-  m_autoCheckBox->setObjectName(QStringLiteral("AutoCheckBox"));
+  createAddToFileButton();
 
   m_premisesLabel = new QLabel(this);
   m_premisesLabel->setObjectName(QStringLiteral("PremisesLabel"));
   m_premisesLabel->setAlignment(Qt::AlignCenter);
-  m_list = new LineList(this);
-  m_list->setObjectName(QStringLiteral("SledTable"));
-  m_list->historyButton()->setObjectName(QStringLiteral("FiButton"));
-  m_premiseHistory = new HistoryDropDown(QString::fromLatin1(kPremiseHistoryFile), this);
-  m_premiseHistory->setObjectName(QStringLiteral("FiListBox"));
-  m_list->setHistory(m_premiseHistory);
-  ConnectLineListButtons(m_list, m_upButton, m_downButton, m_insertButton, m_deleteButton,
-                         m_autoCheckBox);
+  createLineList("SledTable", "FiButton", kPremiseHistoryFile, "FiListBox", "SledMenu");
 
   m_conclusionLabel = new QLabel(this);
   m_conclusionLabel->setObjectName(QStringLiteral("ConclusionLabel"));
@@ -119,6 +88,7 @@ void TSledForm::createControls() {
   m_fLabel->setFont(LogicFont(16, true));
   m_edit = new FormulaEdit(this);
   m_edit->setObjectName(QStringLiteral("SledEdit"));
+  m_edit->setOkButton(m_enterButton);
   m_fButton = new QToolButton(this);
   m_fButton->setObjectName(QStringLiteral("FButton"));
   m_fButton->setArrowType(Qt::DownArrow);
@@ -126,10 +96,8 @@ void TSledForm::createControls() {
   m_fButton->setFocusPolicy(Qt::NoFocus);
   m_conclusionHistory = new HistoryDropDown(QString::fromLatin1(kConclusionHistoryFile), this);
   m_conclusionHistory->setObjectName(QStringLiteral("FListBox"));
-  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
-  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
-  m_edit->setOkButton(m_enterButton);
-  m_list->editor()->setOkButton(m_enterButton);
+  m_conclusionHistory->hide();
+  addHistory(m_conclusionHistory);
 
   m_verdict = new QLabel(this);
   m_verdict->setObjectName(QStringLiteral("Label1"));
@@ -143,16 +111,15 @@ void TSledForm::createControls() {
   m_countPanel = new QLabel(m_statusBar);
   m_countPanel->setObjectName(QStringLiteral("SledStatusBar0"));
   m_statusBar->addWidget(m_countPanel, 1);
-  m_messagePanel = new WaitPanel(this);
+
+  // The walk reads the premises and the conclusion: they rest with the list while it runs.
+  addBusyInputs({m_edit, m_fButton, m_addToFileButton});
 
   connect(m_enterButton, &QPushButton::clicked, this, &TSledForm::okClicked);
   connect(m_addToFileButton, &QToolButton::clicked, this, &TSledForm::addToFile);
-  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this, &TSledForm::cancelClicked);
-  connect(m_list, &LineList::edited, this, &TSledForm::inputsChanged);
-  connect(m_list, &LineList::linesChanged, this, &TSledForm::countPremises);
   connect(m_edit, &QLineEdit::textChanged, this, [this] {
     closeHistories();
-    inputsChanged();
+    rowEdited();
   });
   connect(m_fButton, &QToolButton::clicked, this, &TSledForm::toggleConclusionHistory);
   connect(m_conclusionHistory, &HistoryDropDown::chosen, this, [this](const std::string& text) {
@@ -167,22 +134,13 @@ void TSledForm::createLayout() {
   tools->addWidget(m_addToFileButton);
   tools->addStretch(1);
 
-  // The premises with their row commands beside them, as the other line list windows have.
-  auto* moves = new QHBoxLayout;
-  moves->addWidget(m_upButton);
-  moves->addWidget(m_downButton);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(m_enterButton);
-  buttons->addSpacing(8);
-  buttons->addWidget(m_insertButton);
-  buttons->addWidget(m_deleteButton);
-  buttons->addLayout(moves);
-  buttons->addStretch(1);
+  QVBoxLayout* commands = createRowCommandsLayout();
+  commands->addStretch(1);
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(m_list, 1);
-  listRow->addLayout(buttons);
+  listRow->addLayout(commands);
 
-  // The conclusion under them, its verdict centred under the field.
+  // The conclusion under the premises, its verdict centred under the field.
   auto* field = new QHBoxLayout;
   field->setSpacing(2);
   field->addWidget(m_fLabel);
@@ -212,48 +170,22 @@ void TSledForm::retranslateUi() {
   m_addToFileButton->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Додати у файл")));
   m_addToFileButton->setToolTip(
       Tr(QT_TRANSLATE_NOOP("TSledForm", "Додати у файл дані та завдання")));
-  m_insertButton->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вставити")));
-  m_insertButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вставити")));
-  m_insertButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вставити посилку")));
-  m_deleteButton->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вилучити")));
-  m_deleteButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вилучити")));
-  m_deleteButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вилучити посилку")));
-  m_upButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вверх на одну посилку")));
-  m_downButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вниз на одну посилку")));
-  m_autoCheckBox->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Автоматично вилучати порожні рядки")));
+  retranslateRowCommands(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вставити посилку")),
+                         Tr(QT_TRANSLATE_NOOP("TSledForm", "Вилучити посилку")),
+                         Tr(QT_TRANSLATE_NOOP("TSledForm", "Вверх на одну посилку")),
+                         Tr(QT_TRANSLATE_NOOP("TSledForm", "Вниз на одну посилку")));
   m_premisesLabel->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Посилки")));
   m_list->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Посилки")));
   m_conclusionLabel->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Висновок")));
   m_edit->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Наслідок")));
   m_list->historyButton()->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вибір формули")));
   m_fButton->setToolTip(Tr(QT_TRANSLATE_NOOP("TSledForm", "Вибір формули")));
-  countPremises();
+  recount();
+  // The verdict is said again in the new language.
   if (m_follows) showVerdict(*m_follows);
 }
 
-bool TSledForm::IsBusy() const {
-  return m_messagePanel->cancelButton()->isEnabled();
-}
-
-void TSledForm::SetIdle(bool idleState) {
-  if (!idleState && !m_focusBeforeBusy)
-    m_focusBeforeBusy = m_edit->hasFocus() ? static_cast<QWidget*>(m_edit) : m_list->editor();
-  // The rows are read by the running walk, so the row commands and adding rest too.
-  for (QWidget* input : std::initializer_list<QWidget*>{
-           m_list, m_autoCheckBox, m_upButton, m_downButton, m_insertButton, m_deleteButton, m_edit,
-           m_fButton, m_addToFileButton})
-    input->setEnabled(idleState);
-  if (QAction* item = m_main.action(QStringLiteral("SledMenu"))) item->setEnabled(idleState);
-  if (idleState) {
-    m_messagePanel->stop();
-    // The field the walk started from takes the focus back (disabling it had moved it).
-    if (m_focusBeforeBusy) m_focusBeforeBusy->setFocus();
-    m_focusBeforeBusy = nullptr;
-  } else {
-    closeHistories();
-    m_messagePanel->start(QString());
-  }
-}
+// --- Rows
 
 std::vector<std::string> TSledForm::premises() const {
   return m_list->lines();
@@ -268,18 +200,24 @@ void TSledForm::loadConsequence(const std::vector<std::string>& premises,
   closeHistories();
   m_list->setLines(premises);
   m_edit->setFormulaText(conclusion);
-  inputsChanged();
-  countPremises();
+  rowEdited();
+  recount();
 }
 
-void TSledForm::inputPanelEdited() {
-  inputsChanged();
-  countPremises();
+void TSledForm::rowEdited() {
+  if (IsBusy()) cancelClicked();  // new data (from the loader) drops the old one's work
+  m_enterButton->setEnabled(true);
+  hideVerdict();
+}
+
+void TSledForm::recount() {
+  m_countPanel->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Кількість посилок: ")) +
+                        QString::number(m_list->nonEmptyLines().size()));
 }
 
 // --- Checking and Ok
 
-bool TSledForm::checkInputs(bool needPremise) {
+bool TSledForm::checkInputs() {
   const std::vector<std::string> rows = m_list->lines();
   bool anyPremise = false;
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
@@ -293,7 +231,8 @@ bool TSledForm::checkInputs(bool needPremise) {
       return false;
     }
   }
-  if (!anyPremise && needPremise) {
+  // Adding refuses a lone conclusion as Ok does: it would be stored as another kind of data.
+  if (!anyPremise) {
     ShowFormulaError(kNoPremiseError);
     m_list->focusLine(std::max(0, m_list->currentRow()), 0);
     return false;
@@ -315,7 +254,7 @@ bool TSledForm::checkInputs(bool needPremise) {
 }
 
 void TSledForm::addToHistories() {
-  m_premiseHistory->AddAllToHistoryList(m_list->nonEmptyLines());
+  m_history->AddAllToHistoryList(m_list->nonEmptyLines());
   m_conclusionHistory->AddToHistoryList(conclusion());
 }
 
@@ -323,7 +262,7 @@ void TSledForm::okClicked() {
   if (IsBusy()) return;
   closeHistories();
   m_enterButton->setEnabled(false);
-  if (!checkInputs(true)) {
+  if (!checkInputs()) {
     emit idle();
     return;
   }
@@ -337,6 +276,8 @@ void TSledForm::okClicked() {
     return;
   }
   hideVerdict();
+  // The field Ok was pressed from takes the focus back when the verdict is there.
+  setIdleFocus(m_edit->hasFocus() ? static_cast<QWidget*>(m_edit) : m_list);
   SetIdle(false);
   auto formula = std::make_shared<const CompiledFormula>(combined.upperText, combined.variables);
   m_work->Run<bool>([formula](const CancelToken& token) { return IsTautology(*formula, &token); },
@@ -368,30 +309,17 @@ void TSledForm::cancelClicked() {
   emit idle();
 }
 
-// --- Edits hide the verdict
-
-void TSledForm::inputsChanged() {
-  if (IsBusy()) cancelClicked();  // new data (from the loader) drops the old one's work
-  m_enterButton->setEnabled(true);
-  hideVerdict();
-}
-
-void TSledForm::countPremises() {
-  m_countPanel->setText(Tr(QT_TRANSLATE_NOOP("TSledForm", "Кількість посилок: ")) +
-                        QString::number(m_list->nonEmptyLines().size()));
-}
-
 // --- Add to file
 
 void TSledForm::addToFile() {
   if (IsBusy()) return;
   closeHistories();
-  // Without a premise the item would be a lone conclusion that reads back as something else.
-  if (!checkInputs(true)) return;
+  if (!checkInputs()) return;
   addToHistories();
   AddRequest request;
   request.sender = AddSender::ConsequenceWindow;
-  // Empty rows are no premises: stored data never holds an empty line.
+  // Empty rows are no premises: stored data never holds an empty line, which would not read
+  // back as it was written.
   request.data = m_list->nonEmptyLines();
   request.data.push_back(conclusion());
   AddToTaskFile(m_main, this, request);
@@ -422,42 +350,20 @@ void TSledForm::placeConclusionHistory() {
 }
 
 void TSledForm::closeHistories() {
-  m_list->closeHistory();
+  LineListForm::closeHistories();
   m_conclusionHistory->hide();
   m_fButton->setChecked(false);
 }
 
 // --- Events
 
-void TSledForm::mousePressEvent(QMouseEvent* event) {
-  closeHistories();
-  QWidget::mousePressEvent(event);
-}
-
 void TSledForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  m_messagePanel->recentre();
+  LineListForm::resizeEvent(event);
   if (m_conclusionHistory->isVisible()) placeConclusionHistory();
-  if (m_premiseHistory->isVisible()) {
+  if (m_history->isVisible()) {
     m_list->closeHistory();
     m_list->toggleHistory();
   }
-}
-
-void TSledForm::closeEvent(QCloseEvent* event) {
-  if (IsBusy()) {
-    event->ignore();
-    return;
-  }
-  m_premiseHistory->Save();
-  m_conclusionHistory->Save();
-  event->accept();
-}
-
-void TSledForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) retranslateUi();
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) closeHistories();
-  QWidget::changeEvent(event);
 }
 
 }  // namespace truvex

@@ -4,31 +4,20 @@
 // conclusion can be added to the task file with the consequence task. The walk runs off the
 // user-interface thread while the window is busy.
 
-#include <QPointer>
-#include <QWidget>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/evaluate.h"
+#include "ui/workbench/line_list_form.h"
 
-class QCheckBox;
 class QLabel;
-class QPushButton;
 class QStatusBar;
-class QToolButton;
 
 namespace truvex {
 
-class BusyWork;
 class FormulaEdit;
-class HistoryDropDown;
-class LineList;
-class TFonForm;
-class WaitPanel;
 
-class TSledForm : public QWidget {
+class TSledForm : public LineListForm {
   Q_OBJECT
 
  public:
@@ -39,12 +28,6 @@ class TSledForm : public QWidget {
   explicit TSledForm(TFonForm& main, QWidget* parent = nullptr);
   ~TSledForm() override;
 
-  // Busy exactly while Cancel is enabled.
-  bool IsBusy() const;
-  // The idle state (inputs and the main window's item enabled, Cancel disabled, wait panel
-  // hidden) or the busy state (the opposite).
-  void SetIdle(bool idle);
-
   // The premise rows (empty rows included) and the conclusion, as code-page-1251 bytes.
   std::vector<std::string> premises() const;
   std::string conclusion() const;
@@ -53,66 +36,41 @@ class TSledForm : public QWidget {
   // is decided; a running walk is cancelled.
   void loadConsequence(const std::vector<std::string>& premises, const std::string& conclusion);
 
- public slots:
-  // The input panel has typed into a premise or the conclusion.
-  void inputPanelEdited();
-
- signals:
-  // The window has become idle after a decision or a cancel (tests).
-  void idle();
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void createControls();
   void createLayout();
-  void retranslateUi();
+  void retranslateUi() override;
 
-  // Checks every non-empty premise, then the conclusion (errors 16 and, when `needPremise`,
-  // 19); a failure focuses its row or field with the caret at the fault.
-  bool checkInputs(bool needPremise);
+  // Checks every non-empty premise, then whether there is one (error 19), then the conclusion
+  // (error 16 when empty); a failure focuses its row or field with the caret at the fault.
+  bool checkInputs();
   void addToHistories();
   void okClicked();
-  void cancelClicked();
+  void cancelClicked() override;
   void showVerdict(bool follows);
   void hideVerdict();
-  void inputsChanged();
-  void countPremises();
+  void rowEdited() override;
+  void recount() override;
   void addToFile();
 
   void toggleConclusionHistory();
   void placeConclusionHistory();
-  void closeHistories();
+  void closeHistories() override;
 
-  TFonForm& m_main;
-
-  QToolButton* m_addToFileButton;
-  QPushButton* m_insertButton;
-  QPushButton* m_deleteButton;
-  QToolButton* m_upButton;
-  QToolButton* m_downButton;
-  QCheckBox* m_autoCheckBox;
   QLabel* m_premisesLabel;
-  LineList* m_list;
   QLabel* m_conclusionLabel;
   QLabel* m_fLabel;
   FormulaEdit* m_edit;
   QToolButton* m_fButton;
-  QPushButton* m_enterButton;
+  HistoryDropDown* m_conclusionHistory;
   QLabel* m_verdict;
   QStatusBar* m_statusBar;
   QLabel* m_countPanel;
-  HistoryDropDown* m_premiseHistory;
-  HistoryDropDown* m_conclusionHistory;
-  WaitPanel* m_messagePanel;
-  BusyWork* m_work;
 
-  std::optional<bool> m_follows;        // the shown verdict
-  QPointer<QWidget> m_focusBeforeBusy;  // focused again when the window is idle
+  std::optional<bool> m_follows;  // the shown verdict
 };
 
 }  // namespace truvex
