@@ -126,6 +126,29 @@ void BM_PostClassesOfThirtyVariables(benchmark::State& state) {
 }
 BENCHMARK(BM_PostClassesOfThirtyVariables)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The classes whose tests cannot stop early: a 30-variable function that is monotone (pairs
+// of variables joined by "and", the pairs by "or") or linear (all variables joined by "xor").
+void PostClassesOfThirtyJoined(benchmark::State& state, const char* inner, const char* outer) {
+  std::string text;
+  for (int k = 0; k < 30; k += 2) {
+    if (k > 0) text += outer;
+    text += "(" + Name(k) + inner + Name(k + 1) + ")";
+  }
+  CheckContext context = SilentContext();
+  const CheckResult checked = CheckFormula(text, context);
+  const CompiledFormula formula(checked.upperText, checked.variables);
+  const TruthTable table = *ComputeTruthTable(formula);
+  for (auto _ : state) benchmark::DoNotOptimize(TestPostClasses(table));
+}
+void BM_PostClassesOfAMonotoneTable(benchmark::State& state) {
+  PostClassesOfThirtyJoined(state, "\xD2", "\xD3");
+}
+BENCHMARK(BM_PostClassesOfAMonotoneTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_PostClassesOfALinearTable(benchmark::State& state) {
+  PostClassesOfThirtyJoined(state, "\xD8", "\xD8");
+}
+BENCHMARK(BM_PostClassesOfALinearTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Whole batch jobs through files in a temporary folder.
 void RunRequest(benchmark::State& state, const std::string& request) {
   const auto folder =

@@ -1,6 +1,10 @@
 #include "engine/post.h"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
+
+#include "engine/walk_pipeline.h"
 
 namespace truvex {
 
@@ -42,59 +46,104 @@ std::optional<bool> IsSelfDual(const TruthTable& table, const CancelToken* cance
   return true;
 }
 
-// Monotone: along every variable, raising it from 0 to 1 never lowers the value. Comparing
-// the neighbours along each variable covers every comparable pair by transitivity.
-std::optional<bool> IsMonotone(const TruthTable& table, const CancelToken* cancel) {
-  const auto& words = table.words;
-  for (int bit = 0; bit < table.variableCount; ++bit) {
-    if (IsCancelled(cancel)) return std::nullopt;
-    if (bit < 6) {
-      const uint64_t low = kLowHalfMasks[static_cast<size_t>(bit)];
-      const int shift = 1 << bit;
-      for (uint64_t w = 0; w < words.size(); ++w) {
-        if (w % kCancelStrideWords == 0 && IsCancelled(cancel)) return std::nullopt;
-        if ((words[w] & low) & ~((words[w] >> shift) & low)) return false;
-      }
-      continue;
-    }
-    const uint64_t stride = uint64_t{1} << (bit - 6);
-    for (uint64_t w = 0; w < words.size(); ++w) {
-      if (w % kCancelStrideWords == 0 && IsCancelled(cancel)) return std::nullopt;
-      if ((w & stride) == 0 && (words[w] & ~words[w | stride])) return false;
-    }
+// Whether raising a variable ever lowers a value, for the variables that pick the word among
+// `count` words: those of word strides first, 2·first, … below count.
+bool RisesAlongWordStrides(const uint64_t* words, size_t count, size_t first) {
+  for (size_t stride = first; stride < count; stride <<= 1) {
+    uint64_t lowered = 0;
+    for (size_t base = 0; base < count; base += 2 * stride)
+      for (size_t w = base; w < base + stride; ++w) lowered |= words[w] & ~words[w + stride];
+    if (lowered) return false;
   }
   return true;
 }
 
-// Linear: the Zhegalkin polynomial (the Möbius transform of the table, computed in place) has
-// no monomial of two or more variables.
-std::optional<bool> IsLinear(TruthTable& table, const CancelToken* cancel) {
-  auto& words = table.words;
-  for (int bit = 0; bit < table.variableCount; ++bit) {
-    if (IsCancelled(cancel)) return std::nullopt;
-    if (bit < 6) {
+// The same for the variables inside each word.
+bool RisesWithinWords(const uint64_t* words, size_t count, int variables) {
+  uint64_t lowered = 0;
+  for (size_t w = 0; w < count; ++w)
+    for (int bit = 0; bit < variables; ++bit) {
       const uint64_t low = kLowHalfMasks[static_cast<size_t>(bit)];
-      const int shift = 1 << bit;
-      for (uint64_t& word : words) word ^= (word & low) << shift;
-      continue;
+      lowered |= (words[w] & low) & ~((words[w] >> (1 << bit)) & low);
     }
-    const uint64_t stride = uint64_t{1} << (bit - 6);
-    for (uint64_t w = 0; w < words.size(); ++w)
-      if ((w & stride) == 0) words[w | stride] ^= words[w];
+  return lowered == 0;
+}
+
+// Monotone: along every variable, raising it from 0 to 1 never lowers the value. Comparing
+// the neighbours along each variable covers every comparable pair by transitivity. The table
+// is read twice whatever the number of variables: block by block for the variables inside a
+// block, then gathering the same runs of every block for the variables that pick the block.
+std::optional<bool> IsMonotone(const TruthTable& table, const CancelToken* cancel) {
+  constexpr int kBlockBits = 15;  // 256 KiB of table, well inside a core's cache
+  const auto& words = table.words;
+  const int inWord = std::min(table.variableCount, 6);
+  const int wordBits = table.variableCount - inWord;
+  const int blockBits = std::min(wordBits, kBlockBits);
+  const int highBits = wordBits - blockBits;
+  const size_t block = size_t{1} << blockBits;
+  const size_t blocks = size_t{1} << highBits;
+  const size_t run = std::max<size_t>(8, block >> highBits);  // words gathered from each block
+
+  const int threads =
+      ThreadsForWork(words.size() * static_cast<uint64_t>(table.variableCount), blocks);
+  const OrderedPipeline pipeline(threads);
+  std::vector<char> risen(pipeline.SlotCount());
+  const auto consume = [&](uint64_t, size_t slot) { return risen[slot] != 0; };
+
+  WalkStatus status = pipeline.Run(
+      blocks,
+      [&](uint64_t item, size_t slot, int) {
+        const uint64_t* start = words.data() + item * block;
+        risen[slot] =
+            RisesWithinWords(start, block, inWord) && RisesAlongWordStrides(start, block, 1);
+        return true;
+      },
+      consume, cancel);
+  if (status == WalkStatus::Finished && highBits > 0) {
+    std::vector<std::vector<uint64_t>> gathered(static_cast<size_t>(pipeline.Threads()));
+    status = pipeline.Run(
+        block / run,
+        [&](uint64_t item, size_t slot, int worker) {
+          auto& buffer = gathered[static_cast<size_t>(worker)];
+          buffer.resize(blocks * run);
+          for (size_t b = 0; b < blocks; ++b)
+            std::copy_n(words.data() + b * block + item * run, run, buffer.data() + b * run);
+          risen[slot] = RisesAlongWordStrides(buffer.data(), buffer.size(), run);
+          return true;
+        },
+        consume, cancel);
   }
-  // Coefficients may sit only on the monomials 1, x (row numbers 0 and powers of two).
-  constexpr uint64_t kFirstWordAllowed = 0x0000000100010117ull;
-  if (words[0] & ~kFirstWordAllowed) return false;
-  for (uint64_t w = 1; w < words.size(); ++w) {
-    const uint64_t allowed = std::has_single_bit(w) ? 1 : 0;
-    if (words[w] & ~allowed) return false;
+  if (status == WalkStatus::Cancelled) return std::nullopt;
+  return status == WalkStatus::Finished;
+}
+
+// Linear: f(x) = f(0) xor a1 x1 xor ... xor an xn, with each coefficient read off the row of
+// its variable alone, f(e) xor f(0). One pass compares the table with that function and stops
+// at the first word that differs.
+std::optional<bool> IsLinear(const TruthTable& table, const CancelToken* cancel) {
+  const bool constant = table.Value(0);
+  uint64_t coefficients = 0;
+  for (int bit = 0; bit < table.variableCount; ++bit)
+    if (table.Value(uint64_t{1} << bit) != constant) coefficients |= uint64_t{1} << bit;
+  // The word of rows 64w .. 64w+63 is the word of rows 0 .. 63, negated when the high bits
+  // of the row number, 64w, meet the coefficients an odd number of times.
+  uint64_t lowWord = 0;
+  for (uint64_t j = 0; j < 64; ++j)
+    if ((std::popcount(coefficients & j) % 2 == 1) != constant) lowWord |= uint64_t{1} << j;
+  lowWord &= ValidMask(table);
+  const uint64_t high = coefficients >> 6;
+  const auto& words = table.words;
+  for (uint64_t w = 0; w < words.size(); ++w) {
+    if (w % kCancelStrideWords == 0 && IsCancelled(cancel)) return std::nullopt;
+    const uint64_t expected = std::popcount(high & w) % 2 == 1 ? ~lowWord : lowWord;
+    if (words[w] != expected) return false;
   }
   return true;
 }
 
 }  // namespace
 
-std::optional<PostMembership> TestPostClasses(TruthTable table, PostClassSelection selected,
+std::optional<PostMembership> TestPostClasses(const TruthTable& table, PostClassSelection selected,
                                               const CancelToken* cancel) {
   PostMembership membership;
   auto wanted = [selected](PostClass postClass) { return selected & PostClassBit(postClass); };
@@ -126,7 +175,7 @@ std::optional<PostMembership> TestPostClasses(const CompiledFormula& function,
                                               const CancelToken* cancel) {
   auto table = ComputeTruthTable(function, cancel);
   if (!table) return std::nullopt;
-  return TestPostClasses(std::move(*table), selected, cancel);
+  return TestPostClasses(*table, selected, cancel);
 }
 
 bool IsFunctionallyComplete(const std::vector<PostMembership>& functions) {

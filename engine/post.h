@@ -36,9 +36,8 @@ std::optional<PostMembership> TestPostClasses(const CompiledFormula& function,
                                               PostClassSelection selected = kAllPostClasses,
                                               const CancelToken* cancel = nullptr);
 
-// The same on a table already computed; `table` is consumed (the linearity test transforms it
-// in place).
-std::optional<PostMembership> TestPostClasses(TruthTable table,
+// The same on a table already computed.
+std::optional<PostMembership> TestPostClasses(const TruthTable& table,
                                               PostClassSelection selected = kAllPostClasses,
                                               const CancelToken* cancel = nullptr);
 

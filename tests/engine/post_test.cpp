@@ -6,11 +6,17 @@
 
 #include "cp.h"
 #include "engine/check.h"
+#include "engine/walk_pipeline.h"
 
 namespace truvex {
 namespace {
 
 using testing::Cp;
+
+// Rows of one word whose bit b is 0.
+constexpr std::array<uint64_t, 6> kLowRows = {0x5555555555555555ull, 0x3333333333333333ull,
+                                              0x0F0F0F0F0F0F0F0Full, 0x00FF00FF00FF00FFull,
+                                              0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull};
 
 PostMembership Classes(const std::string& formula, PostClassSelection selected = kAllPostClasses) {
   CheckContext context = SilentContext();
@@ -195,6 +201,50 @@ TEST(PostClasses, AgreeWithTheLiteralDefinitionsOnRandomFunctions) {
     for (int k = 0; k < kPostClassCount; ++k) inside[k] += *expected.in[k];
   }
   for (int k = 0; k < kPostClassCount; ++k) EXPECT_GT(inside[k], 100) << "class " << k;
+  // Tables of many words, where a row's high bits pick the word.
+  for (int trial = 0; trial < 60; ++trial) {
+    const int n = 9 + trial % 4;
+    const TruthTable table = RandomFunction(random, n);
+    const auto actual = TestPostClasses(table);
+    ASSERT_TRUE(actual.has_value());
+    ASSERT_EQ(Marks(*actual), Marks(Literal(table))) << "n=" << n << " trial " << trial;
+  }
+}
+
+// Large tables are read in blocks, and the variables that pick a block are checked apart from
+// the rest: each variable alone, its negation, and one variable against another of the other
+// kind, for every variable of 23 and 25 variables, on one thread and on several.
+TEST(PostClasses, MonotoneAndLinearAlongEveryVariableOfLargeTables) {
+  auto variable = [](int n, int bit) {
+    TruthTable table = TruthTable::Zero(n);
+    for (uint64_t w = 0; w < table.words.size(); ++w)
+      table.words[w] = bit < 6 ? ~kLowRows[static_cast<size_t>(bit)]
+                               : (((w >> (bit - 6)) & 1) ? ~uint64_t{0} : 0);
+    return table;
+  };
+  auto classes = [](const TruthTable& table) {
+    const auto membership =
+        TestPostClasses(table, PostClassBit(PostClass::M) | PostClassBit(PostClass::L));
+    EXPECT_TRUE(membership.has_value());
+    return std::pair{*membership->in[3], *membership->in[4]};
+  };
+  for (int threads : {1, 2}) {
+    SetWalkThreadCount(threads);
+    for (int n : {23, 25}) {
+      for (int bit = 0; bit < n; ++bit) {
+        TruthTable table = variable(n, bit);
+        EXPECT_EQ(classes(table), std::pair(true, true)) << n << " x" << bit;
+        for (auto& word : table.words) word = ~word;
+        EXPECT_EQ(classes(table), std::pair(false, true)) << n << " not x" << bit;
+        // x_bit and not x_other, with the other variable on the other side of the block line.
+        const TruthTable other = variable(n, bit < n / 2 ? n - 1 : 0);
+        for (size_t w = 0; w < table.words.size(); ++w)
+          table.words[w] = ~table.words[w] & ~other.words[w];
+        EXPECT_EQ(classes(table), std::pair(false, false)) << n << " x" << bit << " and not other";
+      }
+    }
+  }
+  SetWalkThreadCount(0);
 }
 
 TEST(PostClasses, CancelledTokenGivesNothing) {
