@@ -144,10 +144,14 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
 
 class RowWalker {
  public:
-  explicit RowWalker(const CompiledFormula& formula)
-      : m_formula(formula),
-        m_lanesPerBlock(formula.m_blockWords / kWordsPerLane),
-        m_stack(formula.m_maxDepth * m_lanesPerBlock * kWordsPerLane) {}
+  // `stack` is the working memory, grown here when it is too small and kept by the caller
+  // for the next walker.
+  RowWalker(const CompiledFormula& formula, std::vector<uint64_t>& stack)
+      : m_formula(formula), m_lanesPerBlock(formula.m_blockWords / kWordsPerLane) {
+    const size_t words = formula.m_maxDepth * m_lanesPerBlock * kWordsPerLane;
+    if (stack.size() < words) stack.resize(words);
+    m_stack = stack.data();
+  }
 
   // Evaluates `words` (at most one block) words starting at word `firstWord` into out.
   // Compiled for AVX-512 and AVX2 too; the widest the processor has is picked at load time.
@@ -158,7 +162,7 @@ class RowWalker {
     const int n = m_formula.m_variableCount;
     const uint64_t firstRow = firstWord * 64;
     const uint64_t lastRow = (firstWord + lanes * kWordsPerLane) * 64 - 1;
-    Lane* top = reinterpret_cast<Lane*>(m_stack.data());  // slot of the next push
+    Lane* top = reinterpret_cast<Lane*>(m_stack);  // slot of the next push
     // Writes a variable's column (negated if asked) into `target`: one word repeated when the
     // column is the same in every word of the block, else word by word.
     auto column = [&](const CompiledFormula::Instruction& instruction, Lane* target, size_t count)
@@ -231,7 +235,7 @@ class RowWalker {
         }
       }
     }
-    std::memcpy(out, m_stack.data(), words * sizeof(uint64_t));
+    std::memcpy(out, m_stack, words * sizeof(uint64_t));
     // Rows past the end of a small table are zero.
     const uint64_t rowCount = m_formula.RowCount();
     if (rowCount < 64 && firstWord == 0) out[0] &= (uint64_t{1} << rowCount) - 1;
@@ -288,11 +292,13 @@ class RowWalker {
 
   const CompiledFormula& m_formula;
   size_t m_lanesPerBlock;
-  std::vector<uint64_t> m_stack;  // the value stack, m_lanesPerBlock lanes a slot
+  uint64_t* m_stack;  // the value stack, m_lanesPerBlock lanes a slot
 };
 
-void CompiledFormula::EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words) const {
-  RowWalker walker(*this);
+void CompiledFormula::EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words,
+                                    std::vector<uint64_t>* scratch) const {
+  std::vector<uint64_t> ownStack;
+  RowWalker walker(*this, scratch ? *scratch : ownStack);
   const uint64_t totalWords = (RowCount() + 63) / 64;
   while (words > 0) {
     const size_t chunk = std::min(words, m_blockWords);
@@ -339,9 +345,10 @@ WalkStatus WalkRows(const CompiledFormula& formula, const BlockVisitor& visitor,
   const uint64_t segmentBlocks = pipeline.Threads() == 1 ? 1 : blocksPerSegment;
   const uint64_t items = (blocks + segmentBlocks - 1) / segmentBlocks;
 
+  std::vector<std::vector<uint64_t>> stacks(static_cast<size_t>(pipeline.Threads()));
   std::vector<RowWalker> walkers;
-  walkers.reserve(static_cast<size_t>(pipeline.Threads()));
-  for (int k = 0; k < pipeline.Threads(); ++k) walkers.emplace_back(formula);
+  walkers.reserve(stacks.size());
+  for (auto& stack : stacks) walkers.emplace_back(formula, stack);
   std::vector<uint64_t> buffers(pipeline.SlotCount() * segmentBlocks * blockWords);
   auto slotBlock = [&](size_t slot, uint64_t block) {
     return buffers.data() + (slot * segmentBlocks + block) * blockWords;

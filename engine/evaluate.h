@@ -35,8 +35,11 @@ class CompiledFormula {
   // Value on row r.
   bool ValueAt(uint64_t row) const;
   // Values of rows 64*firstWord .. into out[0..words); bit i of out[w] is row 64*(firstWord+w)+i.
-  // Bits of rows at or beyond RowCount() are zero.
-  void EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words) const;
+  // Bits of rows at or beyond RowCount() are zero. A caller that evaluates many blocks passes
+  // `scratch`, working memory kept between its calls (one per thread), so that no call
+  // allocates.
+  void EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words,
+                     std::vector<uint64_t>* scratch = nullptr) const;
 
   // Instructions of the compiled program, a measure of the work per row.
   size_t ProgramSize() const { return m_program.size(); }

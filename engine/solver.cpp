@@ -181,6 +181,7 @@ SolveOutcome Enumerate(const std::vector<std::pair<CompiledFormula, CompiledForm
   std::vector<uint64_t> chunks(pipeline.SlotCount() * chunkWords);
   // Each worker evaluates the two sides into its own pair of blocks.
   std::vector<uint64_t> sides(static_cast<size_t>(pipeline.Threads()) * 2 * blockWords);
+  std::vector<std::vector<uint64_t>> stacks(static_cast<size_t>(pipeline.Threads()));
 
   const WalkStatus status = pipeline.Run(
       chunkCount,
@@ -196,8 +197,9 @@ SolveOutcome Enumerate(const std::vector<std::pair<CompiledFormula, CompiledForm
           // The equation with the most variables goes first; the rest only filter, and a
           // block that has lost every row needs no further equation.
           for (const auto& [leftSide, rightSide] : equations) {
-            leftSide.EvaluateWords(chunkStart + blockStart, left, blockWords);
-            rightSide.EvaluateWords(chunkStart + blockStart, right, blockWords);
+            auto& stack = stacks[static_cast<size_t>(worker)];
+            leftSide.EvaluateWords(chunkStart + blockStart, left, blockWords, &stack);
+            rightSide.EvaluateWords(chunkStart + blockStart, right, blockWords, &stack);
             uint64_t any = 0;
             for (uint64_t w = 0; w < blockWords; ++w) {
               block[w] &= ~(left[w] ^ right[w]);
