@@ -59,6 +59,17 @@ TEST_F(LineListTest, TypingFillsRowsAndArrowsMoveBetweenThem) {
   EXPECT_EQ(m_list->nonEmptyLines(), (Rows{"A", "B+"}));
 }
 
+// New rows while the first row is current: the editor shows the new first row, and typing
+// there edits it rather than the text the row held before.
+TEST_F(LineListTest, NewRowsReachTheOpenEditor) {
+  m_list->setLines({"A"});
+  m_list->setLines({"B", "C"});
+  EXPECT_EQ(m_list->editor()->formulaText(), "B");
+  m_list->focusLine(0, 1);
+  QTest::keyClicks(m_list->editor(), "d");
+  EXPECT_EQ(m_list->lines(), (Rows{"BD", "C"}));
+}
+
 TEST_F(LineListTest, ButtonsAndTheAutoRemovalBoxFollowTheRules) {
   QPushButton up, down, insert, remove;
   QCheckBox autoRemove;

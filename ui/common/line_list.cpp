@@ -97,6 +97,12 @@ void LineList::setLines(const std::vector<std::string>& rows) {
                              ? ToDisplay(rows[static_cast<size_t>(row)])
                              : QString());
   setCurrentCell(0, 0);
+  // The editor shows the new first row even when the first row was current already.
+  if (m_editor) {
+    m_loadingEditor = true;
+    m_editor->setText(itemAt(0)->text());
+    m_loadingEditor = false;
+  }
   placeOverlays();
   emit linesChanged();
 }
