@@ -15,6 +15,7 @@
 #include "ui/common/line_list.h"
 #include "ui/common/program_folder.h"
 #include "ui/shell/language.h"
+#include "ui/workbench/CalcUnit.h"
 #include "ui/workbench/SledUnit.h"
 #include "workbench_test_support.h"
 
@@ -210,6 +211,31 @@ TEST_F(SledFormTest, TypingHidesTheVerdictAndRecounts) {
   EXPECT_EQ(m_window->conclusion(), "BC");
   EXPECT_FALSE(verdict()->isVisible());
   EXPECT_TRUE(ok()->isEnabled());
+}
+
+TEST_F(SledFormTest, TheInputPanelTypesIntoTheFocusedPremiseOrTheConclusion) {
+  decide({"A", ""}, "B");
+  auto* panel = m_bench.child<TCalcForm>("CalcForm");
+  ASSERT_NE(panel, nullptr);
+  list()->focusLine(0, 1);
+  ASSERT_TRUE(panel->ButtonClicked(2));   // conjunction
+  ASSERT_TRUE(panel->ButtonClicked(12));  // X
+  EXPECT_EQ(list()->lines(), (Lines{"A" + kAnd + "X", ""}));
+  EXPECT_FALSE(verdict()->isVisible());
+  EXPECT_TRUE(ok()->isEnabled());
+
+  decide({"A", ""}, "B");
+  list()->focusLine(1, 0);  // the empty row becomes a premise
+  ASSERT_TRUE(panel->ButtonClicked(12));
+  EXPECT_EQ(list()->lines(), (Lines{"A", "X"}));
+  EXPECT_EQ(status(), "Кількість посилок: 2");
+  EXPECT_FALSE(verdict()->isVisible());
+
+  edit()->setFocus();
+  edit()->setCursorPosition(1);
+  ASSERT_TRUE(panel->ButtonClicked(12));
+  EXPECT_EQ(m_window->conclusion(), "BX");
+  EXPECT_EQ(list()->lines(), (Lines{"A", "X"}));
 }
 
 TEST_F(SledFormTest, HistoriesTakeEveryPremiseFirstOnTopAndTheConclusion) {
