@@ -60,10 +60,7 @@ TInputForm::TInputForm(TFonForm& main, QWidget* parent)
     emit idle();
   });
   // The sections already switched on name the window, in their menu order.
-  for (int tag : {TableSection, ConjunctiveSection, DisjunctiveSection}) {
-    if (sectionItemChecked(tag)) m_captionTags.push_back(tag);
-  }
-  setWindowTitle(caption());
+  captionFromItems();
   QTimer::singleShot(0, this, [this] {
     // At the top of the client area, right of the input panel, to its right edge less 4.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -319,10 +316,15 @@ void TInputForm::noteSectionInCaption(int tag, bool on) {
     return;
   }
   // Switched off: the remaining sections in their menu order.
+  captionFromItems();
+}
+
+void TInputForm::captionFromItems() {
   m_captionTags.clear();
   for (int section : {TableSection, ConjunctiveSection, DisjunctiveSection}) {
     if (sectionItemChecked(section)) m_captionTags.push_back(section);
   }
+  setWindowTitle(caption());
 }
 
 bool TInputForm::sectionItemChecked(int tag) const {
@@ -377,6 +379,8 @@ void TInputForm::loadFormula(const std::string& bytes) {
     textChanged();  // the same text: its results go all the same
   else
     setFormula(bytes);
+  // The loader clears the items quietly before it loads: the caption names what is left.
+  captionFromItems();
 }
 
 // --- Layout

@@ -101,6 +101,8 @@ class TInputForm : public QWidget {
   // The caption: the names of the shown sections, the one switched on last in front.
   QString caption() const;
   void noteSectionInCaption(int tag, bool on);
+  // The caption names the sections whose items are checked, in their menu order.
+  void captionFromItems();
 
   bool itemChecked(const char* name) const;
   bool sectionItemChecked(int tag) const;

@@ -212,6 +212,11 @@ void TRavnForm::setFormulas(const std::string& first, const std::string& second)
   m_f2Edit->setFormulaText(second);
 }
 
+void TRavnForm::loadFormulas(const std::string& first, const std::string& second) {
+  setFormulas(first, second);
+  inputsChanged();  // the same texts again still count as new ones
+}
+
 void TRavnForm::inputPanelEdited() {
   inputsChanged();
 }

@@ -40,6 +40,9 @@ class TRavnForm : public WorkbenchForm {
   std::string firstFormula() const;
   std::string secondFormula() const;
   void setFormulas(const std::string& first, const std::string& second);
+  // The loader's entry: the pair replaces the formulas and every result is hidden, Ok enabled,
+  // even when the texts were there already. Nothing is decided; running work is cancelled.
+  void loadFormulas(const std::string& first, const std::string& second);
 
   // The differing rows of the last details (null before any).
   std::shared_ptr<const DifferingRows> differingRows() const { return m_differing; }
