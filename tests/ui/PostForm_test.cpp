@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -182,6 +183,31 @@ TEST_F(PostFormTest, TheClassTableFollowsInsertAndDelete) {
   QTest::mouseClick(find<QPushButton>("DeleteButton"), Qt::LeftButton);
   ASSERT_EQ(classes()->rowCount(), list()->rowCount());
   EXPECT_EQ(classRow(1), second);
+}
+
+TEST_F(PostFormTest, TheClassColumnsHaveHeadingsAndStandLevelWithTheRows) {
+  QTableWidget* table = classes();
+  ASSERT_FALSE(table->horizontalHeader()->isHidden());
+  QStringList headings;
+  for (int column = 0; column < table->columnCount(); ++column)
+    headings << table->horizontalHeaderItem(column)->text();
+  EXPECT_EQ(headings, (QStringList{"T\u2080", "T\u2081", "S", "M", "L"}));
+  ASSERT_FALSE(list()->horizontalHeader()->isHidden());
+  EXPECT_EQ(list()->horizontalHeaderItem(0)->text(), "Функції");
+
+  std::vector<std::string> many;
+  for (int k = 0; k < 20; ++k) many.push_back(k % 2 ? "A" + kAnd + "B" : "A" + kOr + "B");
+  window()->setFunctions(many);
+  pressOk();
+  list()->focusLine(17, 0);  // scrolled: the class table follows
+  QTest::qWait(5);
+  for (int row : {0, 10, 17, 19}) {
+    SCOPED_TRACE(row);
+    const QRect listRow = list()->visualRect(list()->model()->index(row, 0));
+    const QRect classRow = table->visualRect(table->model()->index(row, 0));
+    EXPECT_EQ(list()->viewport()->mapTo(window(), listRow.topLeft()).y(),
+              table->viewport()->mapTo(window(), classRow.topLeft()).y());
+  }
 }
 
 TEST_F(PostFormTest, CancelStopsAThirtyVariableTestAtOnce) {

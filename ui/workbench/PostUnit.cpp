@@ -77,7 +77,16 @@ void TPostForm::createControls() {
   m_classTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_classTable->verticalHeader()->setDefaultSectionSize(
       m_list->verticalHeader()->defaultSectionSize());
-  m_classTable->horizontalHeader()->hide();
+  // The classes head their columns as the class boxes name them (T₀, T₁, S, M, L).
+  QHeaderView* classHeader = m_classTable->horizontalHeader();
+  classHeader->setSectionResizeMode(QHeaderView::Fixed);
+  classHeader->setSectionsClickable(false);
+  classHeader->setHighlightSections(false);
+  for (int k = 0; k < kPostClassCount; ++k) {
+    auto* heading = new QTableWidgetItem(ToDisplay(kClassCaptions[k]));
+    heading->setFont(LogicFont(15));
+    m_classTable->setHorizontalHeaderItem(k, heading);
+  }
   m_classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_classTable->setSelectionMode(QAbstractItemView::NoSelection);
   m_classTable->setFocusPolicy(Qt::NoFocus);
@@ -118,6 +127,19 @@ void TPostForm::createControls() {
   m_countPanel = new QLabel(m_statusBar);
   m_countPanel->setObjectName(QStringLiteral("FStatusBar0"));
   m_statusBar->addWidget(m_countPanel, 1);
+
+  // The list gets a heading as high as the class table's, so that their rows stand level.
+  QHeaderView* listHeader = m_list->horizontalHeader();
+  listHeader->show();
+  listHeader->setSectionsClickable(false);
+  listHeader->setHighlightSections(false);
+  listHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  listHeader->setFont(font());  // the window's text, not the formulas' font
+  m_list->setHorizontalHeaderItem(0, new QTableWidgetItem);
+  const int headerHeight =
+      std::max(listHeader->sizeHint().height(), classHeader->sizeHint().height());
+  listHeader->setFixedHeight(headerHeight);
+  classHeader->setFixedHeight(headerHeight);
 
   m_list->setCompanionHook([this](const RowEvent& event) { companionChanged(event); });
   connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, m_classTable->verticalScrollBar(),
@@ -170,6 +192,7 @@ void TPostForm::retranslateUi() {
       Tr(QT_TRANSLATE_NOOP("TPostForm", "Системи функцій не додаються у файл завдань")));
   m_caption->setText(Tr(QT_TRANSLATE_NOOP("TPostForm", "Булеві функції")));
   m_list->setToolTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Функції")));
+  m_list->horizontalHeaderItem(0)->setText(Tr(QT_TRANSLATE_NOOP("TPostForm", "Функції")));
   m_list->historyButton()->setToolTip(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вибір функції")));
   retranslateRowCommands(Tr(QT_TRANSLATE_NOOP("TPostForm", "Вставити функцію")),
                          Tr(QT_TRANSLATE_NOOP("TPostForm", "Вилучити функцію")),
