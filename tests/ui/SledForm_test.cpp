@@ -266,6 +266,7 @@ TEST_F(SledFormTest, HistoriesTakeEveryPremiseFirstOnTopAndTheConclusion) {
   ASSERT_TRUE(conclusions->isVisible());
   EXPECT_FALSE(premises->isVisible());
   EXPECT_TRUE(fButton->isChecked());
+  EXPECT_TRUE(m_window->rect().contains(conclusions->geometry())) << "nothing of it is cut";
   conclusions->setCurrentRow(1);
   QTest::keyClick(conclusions, Qt::Key_Return);
   EXPECT_FALSE(conclusions->isVisible());

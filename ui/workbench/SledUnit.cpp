@@ -344,9 +344,18 @@ void TSledForm::placeConclusionHistory() {
   const int entry = m_conclusionHistory->entryHeight();
   const int room = RowsReaching(top, height() - m_statusBar->height(), entry);
   const int rows = DropDownRows(static_cast<int>(m_conclusionHistory->entries().size()), room, 3);
-  m_conclusionHistory->setGeometry(field.left(), top,
-                                   m_fButton->geometry().right() - field.left() + 1,
-                                   m_conclusionHistory->heightForRows(rows));
+  const int width = m_fButton->geometry().right() - field.left() + 1;
+  const int below = m_conclusionHistory->heightForRows(rows);
+  if (top + below <= height()) {
+    m_conclusionHistory->setGeometry(field.left(), top, width, below);
+    return;
+  }
+  // The field lies near the bottom: a list that would be cut there opens upwards instead, as
+  // many entries high as there is room for above the field.
+  const int count = static_cast<int>(m_conclusionHistory->entries().size());
+  const int roomAbove = std::max(1, (field.top() - 4) / entry);
+  const int above = m_conclusionHistory->heightForRows(std::clamp(count, 1, roomAbove));
+  m_conclusionHistory->setGeometry(field.left(), std::max(0, field.top() - above), width, above);
 }
 
 void TSledForm::closeHistories() {
