@@ -24,6 +24,7 @@
 #include "ui/workbench/InputFormUnit.h"
 #include "ui/workbench/MinimUnit.h"
 #include "ui/workbench/RavnUnit.h"
+#include "ui/workbench/SledUnit.h"
 #include "ui/workbench/SystemaUnit.h"
 #include "workbench_test_support.h"
 
@@ -82,6 +83,7 @@ class LoaderTest : public ::testing::Test {
   TMinimForm* minimWindow() { return m_main->findChild<TMinimForm*>("MinimForm"); }
   TRavnForm* ravnWindow() { return m_main->findChild<TRavnForm*>("RavnForm"); }
   TSystemaForm* systemaWindow() { return m_main->findChild<TSystemaForm*>("SystemaForm"); }
+  TSledForm* sledWindow() { return m_main->findChild<TSledForm*>("SledForm"); }
 
   std::unique_ptr<TFonForm> m_main;
   TFileForm* m_tasks = nullptr;
@@ -192,6 +194,7 @@ const FamilyCase kFamilies[] = {
     {2, {"DKNFT", "DDNFT"}, {}, {4, 5}, {}},
     {3, {"RavnMenu"}, {}, {6}, {}},
     {4, {"SystemaUr"}, {}, {8}, {}},
+    {5, {"SledMenu"}, {}, {7}, {}},
 };
 
 TEST_F(LoaderTest, EveryFamilyOfATaskFileLoadsIntoItsWindowByAllAndByDoubleClick) {
@@ -231,7 +234,12 @@ TEST_F(LoaderTest, EveryFamilyOfATaskFileLoadsIntoItsWindowByAllAndByDoubleClick
     EXPECT_EQ(systemaWindow()->findChild<QLabel*>("SystemaStatusBar0")->text(),
               "Кількість рівнянь: 2");
     EXPECT_TRUE(systemaWindow()->findChild<QPushButton*>("EnterButton")->isEnabled());
-    EXPECT_EQ(activeForm(), systemaWindow()) << "the window loaded last comes to the front";
+    ASSERT_NE(sledWindow(), nullptr);
+    EXPECT_EQ(sledWindow()->premises(), (std::vector<std::string>{"A", kImplication}));
+    EXPECT_EQ(sledWindow()->conclusion(), "B");
+    EXPECT_EQ(sledWindow()->findChild<QLabel*>("SledStatusBar0")->text(), "Кількість посилок: 2");
+    EXPECT_TRUE(sledWindow()->findChild<QPushButton*>("EnterButton")->isEnabled());
+    EXPECT_EQ(activeForm(), sledWindow()) << "the window loaded last comes to the front";
   }
 }
 
@@ -325,6 +333,40 @@ TEST_F(LoaderTest, ABusyEquivalenceWindowKeepsItsPairWhileTheRestOfTheRowsLoad) 
   EXPECT_FALSE(window->IsBusy());
   clickOn(3, 0, "AllBtn");
   EXPECT_EQ(window->firstFormula(), kImplication) << "idle again, it takes the pair";
+}
+
+// One premise is stored as a pair of formulas; loaded, the first is the premise and the second
+// the conclusion, and Ok decides on what was loaded.
+TEST_F(LoaderTest, AConsequenceRowLoadsItsPremisesAndConclusionForOk) {
+  const struct {
+    std::vector<std::string> lines;
+    std::vector<std::string> premises;
+    const char* verdict;
+  } cases[] = {
+      {{"A",
+        "A\xD3"
+        "B"},
+       {"A"},
+       "F є логічним наслідком даних формул"},
+      {{"A", "C",
+        "A\xD2"
+        "B"},
+       {"A", "C"},
+       "F не є логічним наслідком даних формул"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.lines.back());
+    const int row = addRow(DataFamily::Formulas, test.lines, {7});
+    clickOn(row, 7, "OneBtn");
+    TSledForm* window = sledWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(checked("SledMenu"));
+    EXPECT_EQ(window->premises(), test.premises);
+    EXPECT_EQ(window->conclusion(), test.lines.back());
+    window->findChild<QPushButton*>("EnterButton")->click();
+    ASSERT_TRUE(testing::WaitUntil([window] { return !window->IsBusy(); }));
+    EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), test.verdict);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/workbench/InputFormUnit.h"
 #include "ui/workbench/MinimUnit.h"
 #include "ui/workbench/RavnUnit.h"
+#include "ui/workbench/SledUnit.h"
 #include "ui/workbench/SystemaUnit.h"
 
 namespace truvex {
@@ -76,6 +77,11 @@ const FamilyWindow* WindowOf(LoadFamily family) {
       "RavnForm", {{6, QStringLiteral("RavnMenu")}}, {}, [](TRavnForm& form, const LoadStep& step) {
         form.loadFormulas(step.data.front(), step.data.size() > 1 ? step.data[1] : std::string());
       });
+  static const FamilyWindow consequence = Family<TSledForm>(
+      "SledForm", {{7, QStringLiteral("SledMenu")}}, {}, [](TSledForm& form, const LoadStep& step) {
+        // The premises, then the conclusion on the last line.
+        form.loadConsequence({step.data.begin(), step.data.end() - 1}, step.data.back());
+      });
   static const FamilyWindow equations = Family<TSystemaForm>(
       "SystemaForm", {{8, QStringLiteral("SystemaUr")}}, {},
       [](TSystemaForm& form, const LoadStep& step) { form.loadEquations(step.data); });
@@ -89,7 +95,7 @@ const FamilyWindow* WindowOf(LoadFamily family) {
     case LoadFamily::Equivalence:
       return &equivalence;
     case LoadFamily::Consequence:
-      return nullptr;  // the consequence window does not take task data yet
+      return &consequence;
     case LoadFamily::Equations:
       return &equations;
   }
