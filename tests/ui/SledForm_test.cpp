@@ -186,6 +186,27 @@ TEST_F(SledFormTest, MissingPremiseOrConclusionAndFaultsAreReportedWhereTheyAre)
   }
 }
 
+// Each formula has its own 15 or 16 names, within the limit; together they have 31, which the
+// walk cannot take: the checker's error is shown and nothing is decided.
+TEST_F(SledFormTest, TooManyNamesInAllAreRefused) {
+  ErrorCatcher errors;
+  auto chain = [](int from, int to) {
+    std::string text;
+    for (int k = from; k < to; ++k) {
+      if (k > from) text += kAnd;
+      text += static_cast<char>('A' + k % 26);
+      if (k >= 26) text += static_cast<char>('2' + k - 26);
+    }
+    return text;
+  };
+  decide({chain(0, 16)}, chain(16, 31));
+  ASSERT_TRUE(WaitUntil([&] { return errors.captions().size() == 1; }));
+  EXPECT_TRUE(errors.captions().back().endsWith(QStringLiteral(" 3")))
+      << errors.captions().back().toStdString();
+  EXPECT_FALSE(m_window->IsBusy());
+  EXPECT_FALSE(verdict()->isVisible());
+}
+
 TEST_F(SledFormTest, TypingHidesTheVerdictAndRecounts) {
   decide({"A", "A" + kImplies + "B"}, "B");
   EXPECT_EQ(status(), "Кількість посилок: 2");
