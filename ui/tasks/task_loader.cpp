@@ -16,13 +16,12 @@
 namespace truvex {
 namespace {
 
-// A family's window: its component name, the items of its tasks, whether it is busy and how it
-// takes the data of a step. Each window loads through one function of its own.
+// A family's window: its component name, the items of its tasks and how it takes the data of a
+// step. Each window loads through one function of its own.
 struct FamilyWindow {
   QString window;
   std::map<int, QString> items;  // task kind → menu item
   QString bothItem;              // the item that stands for every task of the family, if any
-  std::function<bool(QWidget* form)> busy;
   std::function<void(QWidget* form, const LoadStep& step)> load;
 
   // Every item of the family: all are cleared before the step's own are switched on.
@@ -49,10 +48,6 @@ template <class Form>
 FamilyWindow Family(const char* window, std::map<int, QString> items, QString bothItem,
                     std::function<void(Form& form, const LoadStep& step)> load) {
   return {QString::fromLatin1(window), std::move(items), std::move(bothItem),
-          [](QWidget* form) {
-            auto* typed = qobject_cast<Form*>(form);
-            return typed && typed->IsBusy();
-          },
           [load](QWidget* form, const LoadStep& step) {
             if (auto* typed = qobject_cast<Form*>(form)) load(*typed, step);
           }};
@@ -111,7 +106,8 @@ void LoadFamilyStep(TFonForm& main, const LoadStep& step) {
   const FamilyWindow* window = WindowOf(step.family);
   if (!window || !main.hasWindow(window->window) || step.data.empty()) return;
   QWidget* form = OpenForm(main, window->window);
-  if (form && window->busy(form)) return;  // a busy window is left alone
+  const auto* bench = qobject_cast<const WorkbenchForm*>(form);
+  if (bench && bench->IsBusy()) return;  // a busy window is left alone
   if (form && step.onlyWhenClosed) {
     // A single task of a one-item window: an open window keeps its place and items.
     window->load(form, step);

@@ -50,20 +50,17 @@ void SetHint(QWidget* widget, const QString& hint) {
 }  // namespace
 
 TD_NFTableForm::TD_NFTableForm(TFonForm& main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_work(new BusyWork(this)) {
-  setObjectName(QStringLiteral("D_NFTableForm"));
-  setWindowIcon(PictureIcon(QStringLiteral("TABLE")));
+    : WorkbenchForm(main, QStringLiteral("D_NFTableForm"), QStringLiteral("TABLE"), parent) {
   createControls();
   createLayout();
   retranslateUi();
   hideResults();
   switchToHeader();
-  setIdle(true);
+  SetIdle(true);
 
   connect(&m_main, &TFonForm::buildItemToggled, this, [this](int tag, bool checked) {
     if (tag == ConjunctiveSection || tag == DisjunctiveSection) sectionToggled(tag, checked);
   });
-  connect(m_work, &BusyWork::cancelled, this, &TD_NFTableForm::cancelClicked);
   QTimer::singleShot(0, this, [this] {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
       frame->move(0, 150);
@@ -76,9 +73,7 @@ TD_NFTableForm::TD_NFTableForm(TFonForm& main, QWidget* parent)
   });
 }
 
-TD_NFTableForm::~TD_NFTableForm() {
-  m_work->Cancel();
-}
+TD_NFTableForm::~TD_NFTableForm() = default;
 
 void TD_NFTableForm::createControls() {
   auto makeButton = [this](const char* name, const char* picture) {
@@ -108,8 +103,7 @@ void TD_NFTableForm::createControls() {
     bold.setBold(button != m_editButton);
     button->setFont(bold);
   }
-  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
-  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
+  createEnterButton();
 
   m_grid = new TruthTableGrid(this);
   m_grid->setObjectName(QStringLiteral("D_NFTruTable"));
@@ -146,7 +140,8 @@ void TD_NFTableForm::createControls() {
     m_panels[i]->setMinimumWidth(widths[i]);
     m_statusBar->addWidget(m_panels[i], i == 2 ? 1 : 0);
   }
-  m_messagePanel = new WaitPanel(this);
+  addBusyInputs({m_grid, m_editButton}, {QStringLiteral("DKNFT"), QStringLiteral("DDNFT")});
+  setIdleFocus(m_grid);
 
   connect(m_editButton, &QToolButton::clicked, this, [this] {
     if (valueEditing())
@@ -161,8 +156,6 @@ void TD_NFTableForm::createControls() {
   connect(m_deleteAllButton, &QToolButton::clicked, this, &TD_NFTableForm::deleteAllValues);
   connect(m_addToFileButton, &QToolButton::clicked, this, &TD_NFTableForm::addToFile);
   connect(m_enterButton, &QPushButton::clicked, this, &TD_NFTableForm::okClicked);
-  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this,
-          &TD_NFTableForm::cancelClicked);
 
   connect(m_grid, &TruthTableGrid::valueTyped, this, &TD_NFTableForm::edited);
   connect(m_grid, &TruthTableGrid::headerEdited, this, [this] {
@@ -341,24 +334,6 @@ void TD_NFTableForm::fitHeight() {
 
 // --- Busy and idle
 
-bool TD_NFTableForm::IsBusy() const {
-  return m_messagePanel->cancelButton()->isEnabled();
-}
-
-void TD_NFTableForm::setIdle(bool idleState) {
-  m_grid->setEnabled(idleState);
-  m_editButton->setEnabled(idleState);
-  for (const char* item : {"DKNFT", "DDNFT"}) {
-    if (QAction* action = m_main.action(QString::fromLatin1(item))) action->setEnabled(idleState);
-  }
-  if (idleState) {
-    m_messagePanel->stop();
-    m_grid->setFocus();
-  } else {
-    m_messagePanel->start(QString());
-  }
-}
-
 // --- Edits hide results
 
 void TD_NFTableForm::edited() {
@@ -452,7 +427,7 @@ void TD_NFTableForm::okClicked() {
   if (itemChecked("DKNFT")) m_pending.push_back(FormKind::Conjunctive);
   if (itemChecked("DDNFT")) m_pending.push_back(FormKind::Disjunctive);
   m_grid->setFocus();
-  setIdle(false);
+  SetIdle(false);
   buildNext();
 }
 
@@ -460,7 +435,7 @@ void TD_NFTableForm::buildNext() {
   while (!m_pending.empty() && !formBox(m_pending.front())->isHidden())
     m_pending.erase(m_pending.begin());
   if (m_pending.empty()) {
-    setIdle(true);
+    SetIdle(true);
     emit idle();
     return;
   }
@@ -485,7 +460,7 @@ void TD_NFTableForm::cancelClicked() {
   if (!IsBusy()) return;
   m_work->Cancel();
   m_pending.clear();
-  setIdle(true);
+  SetIdle(true);
   m_enterButton->setEnabled(true);
   emit idle();
 }
@@ -515,7 +490,7 @@ void TD_NFTableForm::sectionToggled(int tag, bool on) {
   // A complete table unchanged since its last Ok gets the new form at once.
   if (IsBusy() || !valueEditing() || m_enterButton->isEnabled()) return;
   m_pending = {kind};
-  setIdle(false);
+  SetIdle(false);
   buildNext();
 }
 
@@ -571,23 +546,13 @@ bool TD_NFTableForm::loadTable(const std::string& dataText) {
 // --- Events
 
 void TD_NFTableForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  m_messagePanel->recentre();
+  WorkbenchForm::resizeEvent(event);
   fitTable();
 }
 
 void TD_NFTableForm::closeEvent(QCloseEvent* event) {
-  if (IsBusy()) {
-    event->ignore();
-    return;
-  }
-  m_closing = true;
-  event->accept();
-}
-
-void TD_NFTableForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) retranslateUi();
-  QWidget::changeEvent(event);
+  WorkbenchForm::closeEvent(event);
+  if (event->isAccepted()) m_closing = true;
 }
 
 }  // namespace truvex

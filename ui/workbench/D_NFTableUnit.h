@@ -3,26 +3,21 @@
 // then the function's value on every assignment) and its perfect forms; adding the table to
 // the task file. The forms are built off the user-interface thread while the window is busy.
 
-#include <QWidget>
 #include <optional>
 #include <string>
 
 #include "engine/perfect_form.h"
+#include "ui/workbench/workbench_form.h"
 
 class QLabel;
-class QPushButton;
 class QStatusBar;
-class QToolButton;
 
 namespace truvex {
 
-class BusyWork;
 class FormBox;
-class TFonForm;
 class TruthTableGrid;
-class WaitPanel;
 
-class TD_NFTableForm : public QWidget {
+class TD_NFTableForm : public WorkbenchForm {
   Q_OBJECT
 
  public:
@@ -34,9 +29,6 @@ class TD_NFTableForm : public QWidget {
   explicit TD_NFTableForm(TFonForm& main, QWidget* parent = nullptr);
   ~TD_NFTableForm() override;
 
-  // Busy exactly while Cancel is enabled.
-  bool IsBusy() const;
-
   // Loads a stored truth table ("X|Y|F|" CR LF "0110") in value editing, the results hidden;
   // false, with a message shown and the window unchanged, when the text is no whole table of
   // at most the bound of variables.
@@ -44,19 +36,15 @@ class TD_NFTableForm : public QWidget {
 
   TruthTableGrid* grid() const { return m_grid; }
 
- signals:
-  // The window has become idle after a build or a whole Ok (tests).
-  void idle();
-
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void createControls();
   void createLayout();
-  void retranslateUi();
+  void retranslateUi() override;
+  void closeHistories() override {}  // the table window keeps no history
 
   bool valueEditing() const;
   bool itemChecked(const char* name) const;
@@ -69,7 +57,6 @@ class TD_NFTableForm : public QWidget {
   void fitHeight();
   void fitWidth();
 
-  void setIdle(bool idle);
   void edited();
   void hideResults();
   void hideForm(FormKind kind);
@@ -80,7 +67,7 @@ class TD_NFTableForm : public QWidget {
   void fill(char value);
   void deleteAllValues();
   void okClicked();
-  void cancelClicked();
+  void cancelClicked() override;
   void sectionToggled(int tag, bool on);
   void buildNext();
   void showForm(FormKind kind, const PerfectForm& form);
@@ -89,15 +76,12 @@ class TD_NFTableForm : public QWidget {
   FormBox* formBox(FormKind kind) const;
   QLabel* formLabel(FormKind kind) const;
 
-  TFonForm& m_main;
   QToolButton* m_editButton;
   QToolButton* m_insertButton;
   QToolButton* m_deleteButton;
   QToolButton* m_fill0Button;
   QToolButton* m_fill1Button;
   QToolButton* m_deleteAllButton;
-  QToolButton* m_addToFileButton;
-  QPushButton* m_enterButton;
   TruthTableGrid* m_grid;
   QLabel* m_dknfLabel;
   FormBox* m_dknfEdit;
@@ -106,8 +90,6 @@ class TD_NFTableForm : public QWidget {
   QLabel* m_notes[2];  // under a cut form: how much of it is shown
   QStatusBar* m_statusBar;
   QLabel* m_panels[3];
-  WaitPanel* m_messagePanel;
-  BusyWork* m_work;
 
   // Forms still to build in this Ok (or this switched-on item), in order.
   std::vector<FormKind> m_pending;

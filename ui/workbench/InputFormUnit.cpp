@@ -39,9 +39,7 @@ using input_form::kFormBoxMaxLines;
 using input_form::Tr;
 
 TInputForm::TInputForm(TFonForm& main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_work(new BusyWork(this)) {
-  setObjectName(QStringLiteral("InputForm"));
-  setWindowIcon(PictureIcon(QStringLiteral("TRUTHTABLE")));
+    : WorkbenchForm(main, QStringLiteral("InputForm"), QStringLiteral("TRUTHTABLE"), parent) {
   createControls();
   createLayout();
   retranslateUi();
@@ -51,13 +49,6 @@ TInputForm::TInputForm(TFonForm& main, QWidget* parent)
   connect(&m_main, &TFonForm::buildItemToggled, this, [this](int tag, bool checked) {
     if (tag == TableSection || tag == ConjunctiveSection || tag == DisjunctiveSection)
       SectionToggled(tag, checked);
-  });
-  connect(m_work, &BusyWork::cancelled, this, [this] {
-    // A step saw its token set without a Cancel click: stop as Cancel does.
-    m_steps.clear();
-    SetIdle(true);
-    m_enterButton->setEnabled(true);
-    emit idle();
   });
   // The sections already switched on name the window, in their menu order.
   captionFromItems();
@@ -74,16 +65,10 @@ TInputForm::TInputForm(TFonForm& main, QWidget* parent)
   });
 }
 
-TInputForm::~TInputForm() {
-  m_work->Cancel();
-}
+TInputForm::~TInputForm() = default;
 
 void TInputForm::createControls() {
-  m_addToFileButton = new QToolButton(this);
-  m_addToFileButton->setObjectName(QStringLiteral("AddToFileButton"));
-  m_addToFileButton->setIcon(PictureIcon(QStringLiteral("ADD")));
-  m_addToFileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  m_addToFileButton->setAutoRaise(true);
+  createAddToFileButton();
   m_minimButton = new QToolButton(this);
   m_minimButton->setObjectName(QStringLiteral("MinimButton"));
   m_minimButton->setIcon(PictureIcon(QStringLiteral("MINIM")));
@@ -103,8 +88,7 @@ void TInputForm::createControls() {
   m_listBoxButton->setObjectName(QStringLiteral("ListBoxButton"));
   m_listBoxButton->setArrowType(Qt::DownArrow);
   m_listBoxButton->setCheckable(true);
-  m_enterButton = new QPushButton(QStringLiteral("Ok"), this);
-  m_enterButton->setObjectName(QStringLiteral("EnterButton"));
+  createEnterButton();
   m_edit->setOkButton(m_enterButton);
 
   m_classLabel = new QLabel(this);
@@ -180,7 +164,11 @@ void TInputForm::createControls() {
 
   m_listBox = new HistoryDropDown(QString::fromLatin1(kHistoryFile), this);
   m_listBox->setObjectName(QStringLiteral("ListBox1"));
-  m_messagePanel = new WaitPanel(this);
+  addHistory(m_listBox);
+  addBusyInputs(
+      {m_edit, m_listBoxButton, m_classCheckBox},
+      {QStringLiteral("BuiltTruTable"), QStringLiteral("DKNFF"), QStringLiteral("DDNFF")});
+  setIdleFocus(m_edit);
 
   connect(m_enterButton, &QPushButton::clicked, this, &TInputForm::okClicked);
   connect(m_edit, &QLineEdit::textChanged, this, &TInputForm::textChanged);
@@ -199,7 +187,6 @@ void TInputForm::createControls() {
   connect(m_classCheckBox, &QCheckBox::toggled, this, &TInputForm::classBoxToggled);
   connect(m_listBoxButton, &QToolButton::clicked, this, &TInputForm::toggleHistory);
   connect(m_listBox, &HistoryDropDown::chosen, this, &TInputForm::historyChosen);
-  connect(m_messagePanel->cancelButton(), &QPushButton::clicked, this, &TInputForm::cancelClicked);
   connect(m_addToFileButton, &QToolButton::clicked, this, &TInputForm::addToFile);
   connect(m_minimButton, &QToolButton::clicked, this, &TInputForm::minimize);
 }
@@ -338,32 +325,19 @@ bool TInputForm::itemChecked(const char* name) const {
   return action && action->isChecked();
 }
 
-void TInputForm::setMainItemsEnabled(bool enabled) {
-  for (const char* name : {"BuiltTruTable", "DKNFF", "DDNFF"}) {
-    if (QAction* action = m_main.action(QString::fromLatin1(name))) action->setEnabled(enabled);
-  }
-}
-
-bool TInputForm::IsBusy() const {
-  return m_messagePanel->cancelButton()->isEnabled();
-}
-
 void TInputForm::SetIdle(bool idleState) {
-  m_edit->setEnabled(idleState);
-  m_listBoxButton->setEnabled(idleState);
-  m_classCheckBox->setEnabled(idleState);
-  setMainItemsEnabled(idleState);
+  WorkbenchForm::SetIdle(idleState);
   if (idleState) {
     // Minimization is offered once its window exists.
     m_minimButton->setEnabled(m_main.hasWindow(QStringLiteral("MinimForm")));
-    m_messagePanel->stop();
-    m_edit->setFocus();
   } else {
-    m_listBox->hide();
-    m_listBoxButton->setChecked(false);
-    m_messagePanel->start(QString());
     setFocus();  // the edit is disabled; Esc must still reach the window
   }
+}
+
+void TInputForm::closeHistories() {
+  m_listBox->hide();
+  m_listBoxButton->setChecked(false);
 }
 
 std::string TInputForm::formula() const {
@@ -405,14 +379,12 @@ void TInputForm::fitLayout() {
 
 void TInputForm::inputPanelEdited() {
   // The field's own signals have hidden the results and enabled Ok; the caret panel follows.
-  m_listBox->hide();
-  m_listBoxButton->setChecked(false);
+  closeHistories();
   showCaretPosition(m_edit->cursorPosition() + 1);
 }
 
 void TInputForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  m_messagePanel->recentre();
+  WorkbenchForm::resizeEvent(event);
   if (m_listBox->isVisible()) placeHistory();
 }
 
@@ -449,14 +421,10 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TInputForm::closeEvent(QCloseEvent* event) {
-  if (IsBusy()) {
-    event->ignore();
-    return;
-  }
-  m_listBox->Save();
+  WorkbenchForm::closeEvent(event);
+  if (!event->isAccepted()) return;
   m_closing = true;
   hideResults();
-  event->accept();
 }
 
 void TInputForm::keyPressEvent(QKeyEvent* event) {
@@ -469,11 +437,8 @@ void TInputForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TInputForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) {
-    retranslateUi();
-    fitLayout();  // the texts' widths have changed
-  }
-  QWidget::changeEvent(event);
+  WorkbenchForm::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) fitLayout();  // the texts' widths have changed
 }
 
 }  // namespace truvex

@@ -3,7 +3,6 @@
 // its perfect forms and its class; the history of formulas; adding the formula to the task
 // file. Long steps run off the user-interface thread while the window is busy.
 
-#include <QWidget>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -12,25 +11,20 @@
 
 #include "engine/evaluate.h"
 #include "engine/perfect_form.h"
+#include "ui/workbench/workbench_form.h"
 
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
-class QPushButton;
 class QStatusBar;
-class QToolButton;
 
 namespace truvex {
 
-class BusyWork;
 class FormBox;
 class FormulaEdit;
-class HistoryDropDown;
-class TFonForm;
 class TruthTableView;
-class WaitPanel;
 
-class TInputForm : public QWidget {
+class TInputForm : public WorkbenchForm {
   Q_OBJECT
 
  public:
@@ -47,11 +41,10 @@ class TInputForm : public QWidget {
   explicit TInputForm(TFonForm& main, QWidget* parent = nullptr);
   ~TInputForm() override;
 
-  // Busy exactly while Cancel is enabled.
-  bool IsBusy() const;
   // The idle state (inputs and the main window's build items enabled, Cancel disabled, wait
-  // panel hidden, the edit focused) or the busy state (the opposite).
-  void SetIdle(bool idle);
+  // panel hidden, the edit focused) or the busy state (the opposite, the window focused so
+  // that Esc reaches it).
+  void SetIdle(bool idle) override;
 
   // The main window switched a section on while a formula is built: computes it (busy) unless
   // it is shown already. Switched off: hides it and fits the height.
@@ -80,10 +73,6 @@ class TInputForm : public QWidget {
   // The input panel has just edited the formula field: the window reacts as to typing.
   void inputPanelEdited();
 
- signals:
-  // The window has become idle after a step or a whole Ok (tests, the main window).
-  void idle();
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -96,7 +85,7 @@ class TInputForm : public QWidget {
 
   void createControls();
   void createLayout();
-  void retranslateUi();
+  void retranslateUi() override;
   void refreshDynamicTexts();
   // The caption: the names of the shown sections, the one switched on last in front.
   QString caption() const;
@@ -106,7 +95,6 @@ class TInputForm : public QWidget {
 
   bool itemChecked(const char* name) const;
   bool sectionItemChecked(int tag) const;
-  void setMainItemsEnabled(bool enabled);
 
   // Runs CheckFormula on the edit (reporting through the error window); false leaves the caret
   // at the fault. On success the window holds the compiled formula.
@@ -115,7 +103,8 @@ class TInputForm : public QWidget {
   void textChanged();
   void hideResults();
   void classBoxToggled(bool checked);
-  void cancelClicked();
+  void cancelClicked() override;
+  void closeHistories() override;
 
   void runSteps();
   void finishSteps();
@@ -141,9 +130,6 @@ class TInputForm : public QWidget {
   void addToFile();
   void minimize();
 
-  TFonForm& m_main;
-
-  QToolButton* m_addToFileButton;
   QToolButton* m_minimButton;
   QCheckBox* m_classCheckBox;
   QLabel* m_label1;
@@ -151,7 +137,6 @@ class TInputForm : public QWidget {
   FormulaEdit* m_edit;
   QToolButton* m_listBoxButton;
   HistoryDropDown* m_listBox;
-  QPushButton* m_enterButton;
   QLabel* m_classLabel;
   QLabel* m_tableLabel;
   TruthTableView* m_tableView;
@@ -169,8 +154,6 @@ class TInputForm : public QWidget {
   QStatusBar* m_statusBar;
   QLabel* m_caretPanel;
   QLabel* m_countPanel;
-  WaitPanel* m_messagePanel;
-  BusyWork* m_work;
 
   // The last checked formula: its list and compiled program (shared with running steps).
   VariableList m_variables;

@@ -59,8 +59,7 @@ bool TInputForm::checkFormula() {
 
 void TInputForm::okClicked() {
   if (IsBusy()) return;
-  m_listBox->hide();
-  m_listBoxButton->setChecked(false);
+  closeHistories();
   m_enterButton->setEnabled(false);
   if (!checkFormula()) return;
   m_built = true;
@@ -230,8 +229,7 @@ bool TInputForm::buildTable() {
 // --- Sections switched from the main window
 
 void TInputForm::SectionToggled(int tag, bool on) {
-  m_listBox->hide();
-  m_listBoxButton->setChecked(false);
+  closeHistories();
   noteSectionInCaption(tag, on);
   setWindowTitle(caption());
   if (on) {
@@ -259,8 +257,7 @@ void TInputForm::textChanged() {
   if (IsBusy()) cancelClicked();  // a new text (from the loader) drops the old one's work
   m_enterButton->setEnabled(true);
   m_built = false;
-  m_listBox->hide();
-  m_listBoxButton->setChecked(false);
+  closeHistories();
   hideResults();
   fitLayout();
 }

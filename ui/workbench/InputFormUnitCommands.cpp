@@ -46,8 +46,7 @@ using input_form::Tr;
 
 void TInputForm::toggleHistory() {
   if (m_listBox->isVisible()) {
-    m_listBox->hide();
-    m_listBoxButton->setChecked(false);
+    closeHistories();
     return;
   }
   placeHistory();
