@@ -456,13 +456,8 @@ void TD_NFTableForm::buildNext() {
       });
 }
 
-void TD_NFTableForm::cancelClicked() {
-  if (!IsBusy()) return;
-  m_work->Cancel();
+void TD_NFTableForm::workCancelled() {
   m_pending.clear();
-  SetIdle(true);
-  m_enterButton->setEnabled(true);
-  emit idle();
 }
 
 void TD_NFTableForm::showForm(FormKind kind, const PerfectForm& form) {

@@ -67,7 +67,7 @@ class TD_NFTableForm : public WorkbenchForm {
   void fill(char value);
   void deleteAllValues();
   void okClicked();
-  void cancelClicked() override;
+  void workCancelled() override;
   void sectionToggled(int tag, bool on);
   void buildNext();
   void showForm(FormKind kind, const PerfectForm& form);

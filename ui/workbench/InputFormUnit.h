@@ -103,7 +103,7 @@ class TInputForm : public WorkbenchForm {
   void textChanged();
   void hideResults();
   void classBoxToggled(bool checked);
-  void cancelClicked() override;
+  void workCancelled() override;
   void closeHistories() override;
 
   void runSteps();

@@ -105,13 +105,8 @@ void TInputForm::finishSteps() {
   emit idle();
 }
 
-void TInputForm::cancelClicked() {
-  if (!IsBusy()) return;
-  m_work->Cancel();
+void TInputForm::workCancelled() {
   m_steps.clear();
-  SetIdle(true);
-  m_enterButton->setEnabled(true);
-  emit idle();
 }
 
 void TInputForm::startClass() {

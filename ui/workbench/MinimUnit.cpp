@@ -351,13 +351,8 @@ void TMinimForm::hideKind(MinimizeKind kind) {
   showCaption(kind);
 }
 
-void TMinimForm::cancelClicked() {
-  if (!IsBusy()) return;
-  m_work->Cancel();
+void TMinimForm::workCancelled() {
   m_pending.clear();
-  m_enterButton->setEnabled(true);
-  SetIdle(true);
-  emit idle();
 }
 
 QString TMinimForm::stepText(MinimizeKind kind) const {

@@ -77,7 +77,7 @@ class TMinimForm : public WorkbenchForm {
   void showResult(MinimizeKind kind, MinimizeResult result);
   void showTooLarge(MinimizeKind kind);
   void hideKind(MinimizeKind kind);
-  void cancelClicked() override;
+  void workCancelled() override;
   void showProgress();
   QString stepText(MinimizeKind kind) const;
   void kindItemToggled(int tag, bool checked);

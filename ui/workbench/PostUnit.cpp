@@ -346,13 +346,8 @@ void TPostForm::finish() {
   emit idle();
 }
 
-void TPostForm::cancelClicked() {
-  if (!IsBusy()) return;
-  m_work->Cancel();
+void TPostForm::workCancelled() {
   m_pending.clear();
-  m_enterButton->setEnabled(true);
-  SetIdle(true);
-  emit idle();
 }
 
 // --- Verdict

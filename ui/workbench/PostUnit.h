@@ -46,7 +46,7 @@ class TPostForm : public LineListForm {
   void runNext();
   void showMembership(int row, const std::string& function, const PostMembership& membership);
   void finish();
-  void cancelClicked() override;
+  void workCancelled() override;
   void showVerdict(bool complete);
   void hideVerdict();
   void companionChanged(const RowEvent& event);

@@ -308,15 +308,10 @@ void TRavnForm::placeVerdict() {
   m_verdict->move(std::clamp(left - m_verdictRow->x(), 0, std::max(0, room - width)), 2);
 }
 
-void TRavnForm::cancelClicked() {
-  if (!IsBusy()) return;
-  m_work->Cancel();
+void TRavnForm::workCancelled() {
   m_refresh->stop();
   m_table->refresh();  // the rows found so far stay
-  SetIdle(true);
-  m_enterButton->setEnabled(true);
   m_detailButton->setEnabled(m_verdict->isVisible() && m_equivalent == false);
-  emit idle();
 }
 
 // --- Details

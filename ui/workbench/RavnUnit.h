@@ -67,7 +67,7 @@ class TRavnForm : public WorkbenchForm {
   void addToHistories();
   void okClicked();
   void detailsClicked();
-  void cancelClicked() override;
+  void workCancelled() override;
   void showVerdict(bool equivalent);
   void placeVerdict();
   void fitTable();

@@ -312,14 +312,6 @@ void TSystemaForm::showVerdict() {
   m_verdict->show();
 }
 
-void TSystemaForm::cancelClicked() {
-  if (!IsBusy()) return;
-  m_work->Cancel();
-  m_enterButton->setEnabled(true);
-  SetIdle(true);
-  emit idle();
-}
-
 // --- Add to file
 
 void TSystemaForm::addToFile() {

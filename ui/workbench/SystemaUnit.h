@@ -45,7 +45,6 @@ class TSystemaForm : public LineListForm {
   std::optional<SystemCheck> checkSystem();
   void okClicked();
   void showOutcome(std::shared_ptr<const SolveResult> result);
-  void cancelClicked() override;
   void hideOutcome();
   void showVerdict();
   void showVariableCount(int count);

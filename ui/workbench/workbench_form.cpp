@@ -71,6 +71,15 @@ void WorkbenchForm::SetIdle(bool idleState) {
   }
 }
 
+void WorkbenchForm::cancelClicked() {
+  if (!IsBusy()) return;
+  m_work->Cancel();
+  workCancelled();
+  SetIdle(true);
+  m_enterButton->setEnabled(true);
+  emit idle();
+}
+
 // --- Events
 
 void WorkbenchForm::resizeEvent(QResizeEvent* event) {

@@ -46,8 +46,11 @@ class WorkbenchForm : public QWidget {
   virtual void retranslateUi() = 0;
   // Closes every history drop-down of the window.
   virtual void closeHistories() = 0;
-  // Cancel was pressed, or a job saw its token set: the work stops.
-  virtual void cancelClicked() = 0;
+  // Cancel was pressed, or a job saw its token set: the job is stopped, workCancelled() drops
+  // what was still to come, and the window becomes idle with Ok enabled.
+  virtual void cancelClicked();
+  // What a window drops when its work is cancelled (steps still to run, say).
+  virtual void workCancelled() {}
 
   // Creates `AddToFileButton` and `EnterButton` ("Ok"); the derived window calls them where
   // they belong in its focus order.
