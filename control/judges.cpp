@@ -18,15 +18,16 @@ namespace {
 
 // Whether a text the judge builds is 1 on every assignment of its own variables; a text that
 // does not pass the check (more than 30 names in all) holds nowhere.
-bool HoldsEverywhere(const std::string& text) {
+bool HoldsEverywhere(const std::string& text, const CancelToken* cancel = nullptr) {
   CheckContext context = SilentContext();
   const CheckResult checked = CheckFormula(text, context);
   if (!checked.passed) return false;
-  return IsTautology(CompiledFormula(checked.upperText, checked.variables)).value_or(false);
+  return IsTautology(CompiledFormula(checked.upperText, checked.variables), cancel).value_or(false);
 }
 
-bool EquivalentTexts(std::string_view first, std::string_view second) {
-  return HoldsEverywhere(EquivalenceFormula(first, second));
+bool EquivalentTexts(std::string_view first, std::string_view second,
+                     const CancelToken* cancel = nullptr) {
+  return HoldsEverywhere(EquivalenceFormula(first, second), cancel);
 }
 
 bool UsesOnlyBasicOperations(std::string_view text) {
@@ -285,7 +286,8 @@ Verdict JudgeSolutions(const TaskPresentation& task,
   return Right();
 }
 
-Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string> rows) {
+Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string> rows,
+                          const CancelToken* cancel) {
   const bool conjunctive = task.kind == task_kind::MinimalCnf;
   const char between = conjunctive ? op::And : op::Or;
   if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
@@ -309,12 +311,14 @@ Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string>
   for (const Answer& answer : answers)
     if (!IsNormalFormShape(answer.text, between))
       return Wrong(conjunctive ? Explanation::RowNotCnf : Explanation::RowNotDnf, answer.number);
-  for (const Answer& answer : answers)
-    if (!EquivalentTexts(task.editT1, answer.text))
+  for (const Answer& answer : answers) {
+    if (!EquivalentTexts(task.editT1, answer.text, cancel))
       return Wrong(Explanation::RowNotEquivalent, answer.number);
+    if (IsCancelled(cancel)) return Wrong();
+  }
 
   const MinimizeResult minimal =
-      Minimize(task.editT1, conjunctive ? MinimizeKind::Cnf : MinimizeKind::Dnf);
+      Minimize(task.editT1, conjunctive ? MinimizeKind::Cnf : MinimizeKind::Dnf, cancel);
   if (!minimal.success || minimal.forms.empty()) return Wrong();
   const int literals = CountNameOccurrences(minimal.forms.front());
   for (const Answer& answer : answers)
@@ -333,7 +337,8 @@ Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string>
   return Right();
 }
 
-Verdict Judge(const TaskPresentation& task, const ExamineeAnswer& answer) {
+Verdict Judge(const TaskPresentation& task, const ExamineeAnswer& answer,
+              const CancelToken* cancel) {
   using enum AnswerButton;
   switch (task.kind) {
     case task_kind::TruthTable:
@@ -360,7 +365,7 @@ Verdict Judge(const TaskPresentation& task, const ExamineeAnswer& answer) {
       break;
     case task_kind::MinimalCnf:
     case task_kind::MinimalDnf:
-      if (answer.button == Ok) return JudgeMinimalForms(task, answer.formulaRows);
+      if (answer.button == Ok) return JudgeMinimalForms(task, answer.formulaRows, cancel);
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/presentation.h"
+#include "engine/cancel.h"
 #include "tasks/translate.h"
 
 namespace truvex {
@@ -86,8 +87,10 @@ Verdict JudgeNoSolutions(const TaskPresentation& task);
 Verdict JudgeSolutions(const TaskPresentation& task,
                        const std::vector<std::vector<std::string>>& rows);
 
-// Kinds 9, 10: the rows of TableT1, numbered from 1.
-Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string> rows);
+// Kinds 9, 10: the rows of TableT1, numbered from 1. The walks and the minimization stop soon
+// after `cancel` is set; the verdict then means nothing.
+Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string> rows,
+                          const CancelToken* cancel = nullptr);
 
 // The button the examinee pressed and what the inputs held.
 enum class AnswerButton { Ok, NoForm, NoSolutions, Yes, No };
@@ -99,6 +102,8 @@ struct ExamineeAnswer {
   std::vector<std::vector<std::string>> solutionRows;  // TableT2 below the header (kind 8)
 };
 // The judge of the task's kind and the button; a button the task does not offer is wrong.
-Verdict Judge(const TaskPresentation& task, const ExamineeAnswer& answer);
+// A set `cancel` stops the long judges (minimal forms) early, with a verdict that means nothing.
+Verdict Judge(const TaskPresentation& task, const ExamineeAnswer& answer,
+              const CancelToken* cancel = nullptr);
 
 }  // namespace truvex

@@ -36,7 +36,8 @@ TestSession::TestSession(TaskTable& table, SessionOptions options)
       m_tasks(table),
       m_settings(m_tasks.Control()),
       m_translate(std::move(options.translate)),
-      m_startTime(options.clock ? options.clock() : std::chrono::system_clock::now()) {
+      m_clock(options.clock ? std::move(options.clock) : SystemClock()),
+      m_startTime(m_clock()) {
   const int count = m_tasks.CountMarks();
   for (int number : BuildOrder(count, m_settings.order, options.random))
     m_positions.push_back({number, kNotStarted, 0});
@@ -101,10 +102,14 @@ void TestSession::PresentPosition(int position) {
   m_everPresented = true;
   m_presentation =
       PresentTask(m_tasks, m_positions[static_cast<size_t>(position)].taskNumber, m_translate);
+  m_clockRunning = TaskRunsClock();
+}
+
+bool TestSession::TaskRunsClock() const {
   // The whole-test limit runs whatever task is shown; otherwise a task without a limit stops
   // the clock.
-  m_clockRunning = m_presentation.kind != 0 && (m_settings.tipTime == TimeMode::WholeTest ||
-                                                m_presentation.settings.timeOfTask > 0);
+  return m_presentation.kind != 0 &&
+         (m_settings.tipTime == TimeMode::WholeTest || m_presentation.settings.timeOfTask > 0);
 }
 
 int64_t TestSession::TaskSeconds() const {
@@ -160,6 +165,10 @@ bool TestSession::AwaitingAnswer() const {
 
 void TestSession::StopClock() {
   m_clockRunning = false;
+}
+
+void TestSession::ResumeClock() {
+  if (AwaitingAnswer()) m_clockRunning = TaskRunsClock();
 }
 
 void TestSession::Record(const Verdict& verdict) {

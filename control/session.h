@@ -75,6 +75,9 @@ class TestSession {
   // Whether the test is over (the results are due or shown).
   bool Finished() const { return m_finished; }
   WallTime StartTime() const { return m_startTime; }
+  // The session's clock (the system clock unless the options gave another): the results read
+  // the end of the test from it.
+  const Clock& GetClock() const { return m_clock; }
 
   // --- Time
   // Whether the clock runs: a task is shown and unanswered and has a limit (a positive
@@ -99,6 +102,9 @@ class TestSession {
   // --- Answers and steps
   // Stops the clock. Answering does this before judging, so no tick can overtake a verdict.
   void StopClock();
+  // Starts the clock again for the task shown when it still waits for its answer (a judgement
+  // given up): it runs as it ran when the task was presented.
+  void ResumeClock();
   // Stops the clock, judges the answer to the task shown, records the verdict and returns it.
   // Does nothing (a wrong verdict) when no unanswered task is shown.
   Verdict Submit(const ExamineeAnswer& answer);
@@ -127,11 +133,13 @@ class TestSession {
   int64_t LimitSeconds(const TaskSettings& settings) const;
   void PresentPosition(int position);
   bool ModeHasTaskLimits() const;
+  bool TaskRunsClock() const;
 
   TaskTable& m_table;
   const TaskTable m_tasks;  // taken at the start; the test reads only this
   ControlSettings m_settings;
   Translate m_translate;
+  Clock m_clock;
   WallTime m_startTime;
   std::vector<Position> m_positions;
   std::optional<int> m_current;

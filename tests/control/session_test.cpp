@@ -245,6 +245,39 @@ TEST(TestSessionTest, TaskWithoutLimitRunsNoClockExceptInTheWholeTestMode) {
   EXPECT_FALSE(limited.ClockRunning());
 }
 
+TEST(TestSessionTest, AResumedClockRunsOnlyForATaskStillWaitingWithALimit) {
+  // A judgement given up: the clock goes on from where the answer stopped it.
+  ControlTableBuilder ownLimits(Timed(TimeMode::OwnLimits));
+  TestSession session(YesNoTasks(ownLimits, {1, 0}));
+  TickTimes(session, 20);
+  session.StopClock();
+  EXPECT_EQ(session.Tick(), TickOutcome::None);
+  session.ResumeClock();
+  EXPECT_TRUE(session.ClockRunning());
+  TickTimes(session, 39);
+  EXPECT_EQ(session.Tick(), TickOutcome::TaskTimeOut);
+  // Timed out, the task no longer waits: nothing to resume.
+  session.ResumeClock();
+  EXPECT_FALSE(session.ClockRunning());
+  EXPECT_EQ(session.Advance(), StepOutcome::NextTask);
+  // A task without a limit never runs the clock.
+  session.ResumeClock();
+  EXPECT_FALSE(session.ClockRunning());
+  session.Submit(Yes());
+  session.ResumeClock();
+  EXPECT_FALSE(session.ClockRunning());
+
+  // In the whole-test mode every waiting task runs it, until answered.
+  ControlTableBuilder wholeTest(Timed(TimeMode::WholeTest, 2));
+  TestSession limited(YesNoTasks(wholeTest, {0}));
+  limited.StopClock();
+  limited.ResumeClock();
+  EXPECT_TRUE(limited.ClockRunning());
+  limited.Submit(Yes());
+  limited.ResumeClock();
+  EXPECT_FALSE(limited.ClockRunning());
+}
+
 TEST(TestSessionTest, ChosenOrderKeepsTheTimeOfAStartedTaskAndListsFinishedTasksFirst) {
   ControlTableBuilder builder(Timed(TimeMode::OwnLimits, 5, kChosenOrder));
   TaskTable& table = YesNoTasks(builder, {3, 4, 5});

@@ -1,6 +1,7 @@
 #include "ui/control/AnswerUnit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,14 @@
 #include <QVBoxLayout>
 
 namespace truvex {
+namespace {
+
+// The dictionary files these texts under the class name, without the namespace.
+QString Tr(const char* source) {
+  return QCoreApplication::translate("TAnswerForm", source);
+}
+
+}  // namespace
 
 TAnswerForm::TAnswerForm(const std::string& text, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AnswerForm"));
@@ -48,8 +57,8 @@ TAnswerForm::TAnswerForm(const std::string& text, QWidget* parent) : QDialog(par
 }
 
 void TAnswerForm::retranslateUi() {
-  setWindowTitle(tr("Результати виконання завдання"));
-  m_okButton->setText(tr("Так"));
+  setWindowTitle(Tr(QT_TRANSLATE_NOOP("TAnswerForm", "Результати виконання завдання")));
+  m_okButton->setText(Tr(QT_TRANSLATE_NOOP("TAnswerForm", "Так")));
 }
 
 void TAnswerForm::changeEvent(QEvent* event) {

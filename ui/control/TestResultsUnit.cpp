@@ -179,14 +179,18 @@ void TTestResultsForm::paintEvent(QPaintEvent* event) {
   }
 }
 
-void ShowTestResults(QWidget* parent, const TestOutcome& outcome) {
+void ShowTestResults(QWidget* parent, const TestOutcome& outcome, Clock clock) {
   TTestResultsForm form(outcome, parent);
+  form.setClock(std::move(clock));
   form.exec();
 }
 
 void ShowTestResults(QWidget* parent, const TestSession& session, const Examinee& examinee) {
-  ShowTestResults(parent, TestOutcome{examinee, session.Tasks(), session.Settings(),
-                                      session.Positions(), session.StartTime(), SystemClock()()});
+  const Clock& clock = session.GetClock();
+  ShowTestResults(parent,
+                  TestOutcome{examinee, session.Tasks(), session.Settings(), session.Positions(),
+                              session.StartTime(), clock()},
+                  clock);
 }
 
 }  // namespace truvex

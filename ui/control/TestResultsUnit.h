@@ -64,9 +64,10 @@ class TTestResultsForm : public QDialog {
   QPushButton* m_yes = nullptr;
 };
 
-// Shows the results modally and returns once they may close (the test then ends).
-void ShowTestResults(QWidget* parent, const TestOutcome& outcome);
-// The results of a session, as it stands now.
+// Shows the results modally and returns once they may close (the test then ends); `clock`
+// names the protocol files.
+void ShowTestResults(QWidget* parent, const TestOutcome& outcome, Clock clock = SystemClock());
+// The results of a session, as it stands now by the session's clock.
 void ShowTestResults(QWidget* parent, const TestSession& session, const Examinee& examinee);
 
 }  // namespace truvex

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,6 +28,11 @@
 namespace truvex {
 namespace {
 
+// The dictionary files these texts under the class name, without the namespace.
+QString Tr(const char* source) {
+  return QCoreApplication::translate("TTestForm", source);
+}
+
 QString Text(const std::string& utf8) {
   QString text = QString::fromStdString(utf8);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -42,6 +48,10 @@ std::string GridText(const TaskPresentation& task, char unknownValue) {
                                              : task.functionValues;
   return text;
 }
+
+// The input panel's constant buttons.
+constexpr int kFalseTag = 25;
+constexpr int kTrueTag = 26;
 
 QPushButton* MakeButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(parent);
@@ -142,7 +152,7 @@ void TTestForm::createWidgets() {
 
   m_busy = new BusyWork(this);
   m_wait = new WaitPanel(this);
-  m_wait->cancelButton()->hide();  // a verdict cannot be left half-judged
+  connect(m_wait->cancelButton(), &QPushButton::clicked, this, &TTestForm::cancelJudging);
 
   m_content = new QVBoxLayout;
   m_content->setSpacing(7);
@@ -165,14 +175,15 @@ void TTestForm::createWidgets() {
 }
 
 void TTestForm::retranslateUi() {
-  m_choiceLabel->setText(
-      tr("Для завантаження чергового завдання натисніть двічі ліву кнопку миші у вікні завдань"));
-  m_okButton->setText(tr("Ok"));
-  m_noFormButton->setText(tr("Не існує"));
-  m_noSolutionsButton->setText(tr("Немає розв'язків"));
-  m_yesButton->setText(tr("Так"));
-  m_noButton->setText(tr("Ні"));
-  m_exitButton->setText(tr("Вихід"));
+  m_choiceLabel->setText(Tr(QT_TRANSLATE_NOOP(
+      "TTestForm",
+      "Для завантаження чергового завдання натисніть двічі ліву кнопку миші у вікні завдань")));
+  m_okButton->setText(Tr(QT_TRANSLATE_NOOP("TTestForm", "Ok")));
+  m_noFormButton->setText(Tr(QT_TRANSLATE_NOOP("TTestForm", "Не існує")));
+  m_noSolutionsButton->setText(Tr(QT_TRANSLATE_NOOP("TTestForm", "Немає розв'язків")));
+  m_yesButton->setText(Tr(QT_TRANSLATE_NOOP("TTestForm", "Так")));
+  m_noButton->setText(Tr(QT_TRANSLATE_NOOP("TTestForm", "Ні")));
+  m_exitButton->setText(Tr(QT_TRANSLATE_NOOP("TTestForm", "Вихід")));
   setWindowTitle(Text(m_session->Caption()));
   updatePanels();
 }
@@ -344,7 +355,11 @@ void TTestForm::answer(int button) {
     // The minimal forms of a large formula take a while: they are found off this thread.
     setJudging(true);
     m_busy->Run<Verdict>(
-        [task, given](const CancelToken&) -> std::optional<Verdict> { return Judge(task, given); },
+        [task, given](const CancelToken& cancel) -> std::optional<Verdict> {
+          Verdict verdict = Judge(task, given, &cancel);
+          if (cancel.IsCancelled()) return std::nullopt;
+          return verdict;
+        },
         [this](Verdict verdict) {
           setJudging(false);
           finishAnswer(verdict);
@@ -402,6 +417,18 @@ void TTestForm::end(bool showResults) {
   emit testEnded();
 }
 
+void TTestForm::cancelJudging() {
+  if (!judging()) return;
+  m_busy->Cancel();
+  setJudging(false);
+  // A judgement given up judges nothing: the task still waits for its answer, as typed, and
+  // its clock goes on from where the answer stopped it.
+  m_session->ResumeClock();
+  if (m_session->ClockRunning()) m_timer->start();
+  updatePanels();
+  if (m_lines->isVisible()) m_lines->setFocus();
+}
+
 bool TTestForm::judging() const {
   return m_busy->IsRunning();
 }
@@ -412,7 +439,7 @@ void TTestForm::setJudging(bool on) {
            m_noButton, m_exitButton, m_solutions, m_truthTable})
     control->setEnabled(!on);
   if (on)
-    m_wait->start(tr("(Перевіряється відповідь ...)"));
+    m_wait->start(Tr(QT_TRANSLATE_NOOP("TTestForm", "(Перевіряється відповідь ...)")));
   else
     m_wait->stop();
 }
@@ -430,11 +457,26 @@ void TTestForm::closeEvent(QCloseEvent* event) {
 bool TTestForm::inputPanelClicked(int tag) {
   if (m_ended || judging()) return false;
   const TaskPresentation& task = m_session->Presentation();
+  // The value grids take only the constants, as typed keys: a value and a step on.
+  const bool constant = tag == kFalseTag || tag == kTrueTag;
+  const Qt::Key digit = tag == kTrueTag ? Qt::Key_1 : Qt::Key_0;
+  if (task.kind == task_kind::TruthTable)
+    return constant && m_truthTable->isVisible() && typeKey(m_truthTable, digit);
+  if (task.showTableT2) return constant && m_solutions->isVisible() && typeKey(m_solutions, digit);
   if (task.showEditT2 && !task.editT2ReadOnly && m_editT2->isVisible())
     return EditLineField(m_editT2, tag);
   if (task.showTableT1 && task.tableT1Editable && m_lines->editor())
     return EditLineField(m_lines->editor(), tag);
   return false;
+}
+
+bool TTestForm::typeKey(QWidget* grid, Qt::Key key) {
+  if (!grid->isEnabled()) return false;
+  grid->setFocus();
+  const QString text(QLatin1Char(key == Qt::Key_1 ? '1' : '0'));
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(grid, &press);
+  return true;
 }
 
 bool TTestForm::eventFilter(QObject* watched, QEvent* event) {

@@ -81,6 +81,10 @@ class TTestForm : public QWidget {
   void exitTest();
   void end(bool showResults);
   void setJudging(bool on);
+  // The wait panel's Cancel: the answer is left unjudged and the task goes on.
+  void cancelJudging();
+  // Types 0 or 1 into a value grid, as the key would.
+  bool typeKey(QWidget* grid, Qt::Key key);
   bool truthTableKey(QKeyEvent* event);
   bool solutionTableKey(QKeyEvent* event);
 

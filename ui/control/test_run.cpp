@@ -1,5 +1,6 @@
 #include "ui/control/test_run.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -20,6 +21,11 @@
 
 namespace truvex {
 namespace {
+
+// The dictionary files these texts under the class name, without the namespace.
+QString Tr(const char* source) {
+  return QCoreApplication::translate("TestRunner", source);
+}
 
 const QString kTestWindow = QStringLiteral("TestForm");
 const QString kTaskWindow = QStringLiteral("FileForm");
@@ -45,9 +51,10 @@ bool TestRunner::closeOtherWindows() {
   for (QMdiSubWindow* window : m_main.mdiArea()->subWindowList())
     if (window->objectName() != kTaskWindow) others << window;
   if (others.isEmpty()) return true;
-  const QString question =
-      tr("Для того, щоб розпочати контроль,\nтреба закрити всі вікна, крім вікна з "
-         "завданнями!\nЗакрити ці вікна ?");
+  const QString question = Tr(
+      QT_TRANSLATE_NOOP("TestRunner",
+                        "Для того, щоб розпочати контроль,\nтреба закрити всі вікна, крім вікна з "
+                        "завданнями!\nЗакрити ці вікна ?"));
   if (QMessageBox::question(&m_main, QStringLiteral("Truvex"), question,
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) !=
       QMessageBox::Yes)
@@ -83,7 +90,7 @@ void TestRunner::setBusy(bool busy) {
   m_main.menuBar()->setEnabled(!busy);
   for (QToolBar* bar : m_main.findChildren<QToolBar*>()) bar->setEnabled(!busy);
   if (busy) {
-    m_wait->start(tr("(Перевіряються завдання ...)"));
+    m_wait->start(Tr(QT_TRANSLATE_NOOP("TestRunner", "(Перевіряються завдання ...)")));
     m_wait->raise();
   } else {
     m_wait->stop();

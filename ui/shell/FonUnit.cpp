@@ -152,6 +152,7 @@ void TFonForm::setTestStarter(std::function<void()> starter) {
 void TFonForm::setTestLock(bool locked) {
   if (locked == m_testLocked) return;
   m_testLocked = locked;
+  setCloseBox(!locked);
   QList<QAction*> commands =
       menuBar()->actions() + m_upperRow->actions() + m_lowerRow->actions() + m_actions.values();
   for (QMenu* menu : m_menus) commands << menu->menuAction();
@@ -175,6 +176,24 @@ void TFonForm::setTestLock(bool locked) {
     m_actions[open]->setEnabled(true);
   for (QAction* item : menuBar()->actions())
     if (item->menu() == m_menus["HelpMenu"]) item->setEnabled(true);
+}
+
+void TFonForm::setCloseBox(bool shown) {
+  // The window manager draws the box from the window's hints; a bare Qt::Window leaves the
+  // choice to it, so the hints are spelt out while the box is away.
+  const Qt::WindowFlags withoutClose = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
+  if (!shown) m_flagsBeforeLock = windowFlags();
+  const Qt::WindowFlags wanted = shown ? m_flagsBeforeLock : withoutClose;
+  if (wanted == windowFlags()) return;
+  // New hints hide the window; it comes back as it was (maximised, say).
+  const bool visible = isVisible();
+  const Qt::WindowStates states = windowState();
+  setWindowFlags(wanted);
+  if (visible) {
+    setWindowState(states);
+    show();
+  }
 }
 
 void TFonForm::openFromCommandLine(const QString& path) {

@@ -76,8 +76,8 @@ class TFonForm : public QMainWindow {
   // Installs the start of a test ("Виконати"), which enables the item.
   void setTestStarter(std::function<void()> starter);
   // A running test locks the program: every menu bar item, tool bar button and command but the
-  // input panel and the help menu's language and About items. Unlocking restores each command
-  // as it was.
+  // input panel and the help menu's language and About items, and the window loses its close
+  // box. Unlocking restores each command and the box as they were.
   void setTestLock(bool locked);
   bool testLocked() const { return m_testLocked; }
   // Open mode of the next Open (see OpenMode).
@@ -107,6 +107,7 @@ class TFonForm : public QMainWindow {
   void refreshMenuHints();
   void connectToolCommands();
   void updateAvailability();
+  void setCloseBox(bool shown);
   void onToolToggled(QAction* action, const QString& window, bool checked);
   void keepMinimizationItemsInStep(const QAction* clicked);
   void onWindowClosing(const QString& name);
@@ -134,6 +135,7 @@ class TFonForm : public QMainWindow {
   bool m_syncingItems = false;
   bool m_testLocked = false;
   QHash<QAction*, bool> m_enabledBeforeLock;
+  Qt::WindowFlags m_flagsBeforeLock;
 };
 
 }  // namespace truvex
