@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -53,6 +54,13 @@ std::string GridText(const TaskPresentation& task, char unknownValue) {
 constexpr int kFalseTag = 25;
 constexpr int kTrueTag = 26;
 
+// A field that shows given data reads as given: the window's colour behind it.
+void ShowAsGiven(QLineEdit* edit, bool given) {
+  QPalette colours = QApplication::palette(edit);
+  if (given) colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+  edit->setPalette(colours);
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -95,6 +103,9 @@ void TTestForm::createWidgets() {
   m_editT1 = new FormulaEdit(this);
   m_editT1->setObjectName(QStringLiteral("EditT1"));
   m_editT1->setReadOnly(true);
+  // Given, not typed: no focus when a button goes disabled under it (that selects the text).
+  m_editT1->setFocusPolicy(Qt::ClickFocus);
+  ShowAsGiven(m_editT1, true);
   m_editT2 = new FormulaEdit(this);
   m_editT2->setObjectName(QStringLiteral("EditT2"));
 
@@ -103,7 +114,8 @@ void TTestForm::createWidgets() {
   m_truthTable->installEventFilter(this);
   m_lines = new LineList(this);
   m_lines->setObjectName(QStringLiteral("TableT1"));
-  if (m_lines->historyButton()) m_lines->historyButton()->hide();
+  // A test offers no history; the list would show the button again on every row change.
+  if (m_lines->historyButton()) m_lines->historyButton()->setMaximumSize(0, 0);
   m_lines->setMinimumHeight(4 * m_lines->verticalHeader()->defaultSectionSize() + 4);
 
   m_solutions = new QTableWidget(this);
@@ -203,6 +215,7 @@ void TTestForm::resetControls() {
   m_editT1->clear();
   m_editT2->clear();
   m_editT2->setReadOnly(false);
+  ShowAsGiven(m_editT2, false);
   m_lines->setLines({});
   m_solutions->clear();
   m_solutions->setRowCount(0);
@@ -238,6 +251,10 @@ void TTestForm::present() {
   const bool listTable = task.showTableT1 && !task.tableT1HasHeader;
   if (listTable) {
     m_lines->setReadOnlyList(!task.tableT1Editable);
+    // Given premises or equations are read, not chosen: no row stands out.
+    m_lines->setSelectionMode(task.tableT1Editable ? QAbstractItemView::SingleSelection
+                                                   : QAbstractItemView::NoSelection);
+    m_lines->setFocusPolicy(task.tableT1Editable ? Qt::StrongFocus : Qt::NoFocus);
     m_lines->setLines(task.tableT1Editable ? std::vector<std::string>{""} : task.listLines);
   }
   if (listTable && listFirst) m_content->addWidget(m_lines);
@@ -259,6 +276,7 @@ void TTestForm::present() {
   if (listTable && !listFirst) m_content->addWidget(m_lines);
   if (task.showEditT2) {
     m_editT2->setReadOnly(task.editT2ReadOnly);
+    ShowAsGiven(m_editT2, task.editT2ReadOnly);
     if (task.editT2ReadOnly) m_editT2->setFormulaText(task.editT2);
     m_content->addWidget(m_editT2);
   }
@@ -268,7 +286,8 @@ void TTestForm::present() {
     for (const std::string& name : task.solutionColumns) names << ToDisplay(name);
     m_solutions->setHorizontalHeaderLabels(names);
     m_solutions->setRowCount(1);
-    m_content->addWidget(m_solutions, 1);
+    fitSolutionColumns();
+    m_content->addWidget(m_solutions, 1, Qt::AlignLeft);
   } else {
     m_content->addStretch(1);
   }
@@ -300,6 +319,20 @@ void TTestForm::present() {
   else
     m_timer->stop();
   updatePanels();
+}
+
+void TTestForm::fitSolutionColumns() {
+  // Each column as wide as its name; the grid as wide as its columns, with room for the row
+  // numbers and a scroll bar, so the values stand right under their names.
+  QHeaderView* names = m_solutions->horizontalHeader();
+  int width = 0;
+  for (int column = 0; column < m_solutions->columnCount(); ++column) {
+    m_solutions->setColumnWidth(column, std::max(24, names->sectionSizeHint(column)));
+    width += m_solutions->columnWidth(column);
+  }
+  width += m_solutions->verticalHeader()->sizeHint().width() +
+           m_solutions->verticalScrollBar()->sizeHint().width() + 2 * m_solutions->frameWidth();
+  m_solutions->setFixedWidth(std::min(width, std::max(200, this->width() - 34)));
 }
 
 void TTestForm::showChoice() {

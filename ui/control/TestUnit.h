@@ -74,6 +74,7 @@ class TTestForm : public QWidget {
   void resetControls();
   void present();
   void showChoice();
+  void fitSolutionColumns();
   void updatePanels();
   void answer(int button);
   void finishAnswer(const Verdict& verdict);
