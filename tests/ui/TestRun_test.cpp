@@ -174,8 +174,13 @@ TEST_F(TestWindowTest, CancellingAJudgementLeavesTheTaskUnansweredWithItsClockGo
   useFile(builder.Table());
   TTestForm* form = startTest();
   ASSERT_NE(form, nullptr);
+  auto* taskPanel = control<QLabel>("TaskTimePanel");
+  const int panelWidth = taskPanel->minimumWidth();
   for (int i = 0; i < 10; ++i) form->tick();
   EXPECT_EQ(panel("TaskTimePanel"), "На дане завдання залишилось: 00:04:50");
+  // The panel holds its text and does not creep wider with every second.
+  EXPECT_EQ(taskPanel->minimumWidth(), panelWidth);
+  EXPECT_GT(panelWidth, taskPanel->fontMetrics().horizontalAdvance(taskPanel->text()));
   Lines(*form)->setLines({Cp("AУB")});
 
   // Cancel before the judgement is delivered: it never is.
@@ -202,6 +207,43 @@ TEST_F(TestWindowTest, CancellingAJudgementLeavesTheTaskUnansweredWithItsClockGo
   QTRY_VERIFY(!m_runner->testForm());
   ASSERT_EQ(m_results.size(), 1u);
   EXPECT_EQ(m_results.front()[0].result, kRightResult);
+}
+
+TEST_F(TestWindowTest, GivenDataStandsApartFromTheAnswerFields) {
+  ControlTableBuilder builder(Settings(TimeMode::NoLimit));
+  builder.Task(builder.Formula("AУB"), 9, 0);
+  builder.Task(builder.Row(DataFamily::Formulas, {"AФB", "СAУB"}), 6, 0);
+  builder.Task(builder.Row(DataFamily::Formulas, {"AФB", "BФC", "AФC"}), 7, 0);
+  builder.Task(builder.Row(DataFamily::Equations, {"AУB=1", "AТB=0"}), 8, 0);
+  useFile(builder.Table());
+  TTestForm* form = startTest();
+  ASSERT_NE(form, nullptr);
+  const auto looksGiven = [](QWidget* field) {
+    return field->palette().color(QPalette::Base) == field->palette().color(QPalette::Window);
+  };
+  // Minimal forms: the answer rows, without a history to drop down.
+  EXPECT_TRUE(looksGiven(control<QWidget>("EditT1")));
+  QWidget* history = Lines(*form)->historyButton();
+  EXPECT_TRUE(!history || !history->isVisible() || history->width() == 0);
+  Lines(*form)->setLines({Cp("AУB")});
+  clickAndReadVerdict("OkButton");
+
+  // Two given formulas: both read as given.
+  EXPECT_TRUE(looksGiven(control<QWidget>("EditT1")));
+  EXPECT_TRUE(looksGiven(control<QWidget>("EditT2")));
+  clickAndReadVerdict("YesBitBtn");
+
+  // Given premises: no row stands out, the list takes no focus.
+  EXPECT_TRUE(Lines(*form)->selectedItems().isEmpty());
+  EXPECT_EQ(Lines(*form)->focusPolicy(), Qt::NoFocus);
+  clickAndReadVerdict("YesBitBtn");
+
+  // The equations likewise; the solution grid is as wide as its two columns, not the window.
+  EXPECT_TRUE(Lines(*form)->selectedItems().isEmpty());
+  auto* solutions = control<QTableWidget>("TableT2");
+  EXPECT_LT(solutions->width(), 200);
+  EXPECT_GE(solutions->viewport()->width(), solutions->columnWidth(0) + solutions->columnWidth(1));
+  EXPECT_FALSE(looksGiven(solutions));
 }
 
 TEST_F(TestWindowTest, TheTestAndVerdictWindowsSpeakTheChosenLanguage) {

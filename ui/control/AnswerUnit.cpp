@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace truvex {
 namespace {
@@ -38,6 +40,13 @@ TAnswerForm::TAnswerForm(const std::string& text, QWidget* parent) : QDialog(par
   font.setPointSize(font.pointSize() + 1);
   font.setBold(true);
   m_label->setFont(font);
+  // The texts break their lines where they mean to: the label is as wide as its widest line
+  // (within reason), so word wrap does not break them again a word short of the end.
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : shown.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line) + 8);
+  m_label->setMinimumWidth(std::clamp(widest, 319, 640));
 
   m_okButton = new QPushButton(this);
   m_okButton->setObjectName(QStringLiteral("OKBitBtn"));

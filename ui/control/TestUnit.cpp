@@ -251,11 +251,11 @@ void TTestForm::present() {
   const bool listTable = task.showTableT1 && !task.tableT1HasHeader;
   if (listTable) {
     m_lines->setReadOnlyList(!task.tableT1Editable);
-    // Given premises or equations are read, not chosen: no row stands out.
-    m_lines->setSelectionMode(task.tableT1Editable ? QAbstractItemView::SingleSelection
-                                                   : QAbstractItemView::NoSelection);
     m_lines->setFocusPolicy(task.tableT1Editable ? Qt::StrongFocus : Qt::NoFocus);
     m_lines->setLines(task.tableT1Editable ? std::vector<std::string>{""} : task.listLines);
+    // Given premises or equations are read, not chosen: no row stands out (a row selected
+    // while the list took answers would).
+    if (!task.tableT1Editable) m_lines->clearSelection();
   }
   if (listTable && listFirst) m_content->addWidget(m_lines);
   if (task.showEditT1) {
@@ -345,6 +345,12 @@ void TTestForm::showChoice() {
 void TTestForm::updatePanels() {
   m_taskPanel->setText(Text(m_session->TaskTimePanel()));
   m_totalPanel->setText(Text(m_session->TotalTimePanel()));
+  // The task's time keeps its 260 pixels, and a longer text (in either language) its own width
+  // and a gap before the total.
+  const QFontMetrics metrics = m_taskPanel->fontMetrics();
+  const int wanted = metrics.horizontalAdvance(m_taskPanel->text()) +
+                     2 * metrics.horizontalAdvance(QLatin1Char('M'));
+  m_taskPanel->setMinimumWidth(std::max(260, wanted));
 }
 
 void TTestForm::tick() {
@@ -540,10 +546,13 @@ bool TTestForm::solutionTableKey(QKeyEvent* event) {
   if (row < 0 || column < 0) return false;
   if (event->key() == Qt::Key_0 || event->key() == Qt::Key_1) {
     const QString digit = event->key() == Qt::Key_1 ? QStringLiteral("1") : QStringLiteral("0");
-    if (QTableWidgetItem* item = m_solutions->item(row, column))
-      item->setText(digit);
-    else
-      m_solutions->setItem(row, column, new QTableWidgetItem(digit));
+    QTableWidgetItem* item = m_solutions->item(row, column);
+    if (!item) {
+      item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignCenter);  // under the middle of its name
+      m_solutions->setItem(row, column, item);
+    }
+    item->setText(digit);
     if (column + 1 < m_solutions->columnCount()) {
       m_solutions->setCurrentCell(row, column + 1);
     } else {
