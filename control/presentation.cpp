@@ -53,17 +53,16 @@ void PresentEquations(TaskPresentation& task) {
   }
 }
 
-std::string PerfectFormPrompt(bool fromTable, bool conjunctive, const Translate& translate) {
+const char* PerfectFormPrompt(bool fromTable, bool conjunctive) {
   if (fromTable)
-    return TranslateText(translate, conjunctive
-                                        ? "За даною таблицею істинності побудувати ДКНФ\r\n(Якщо "
-                                          "ДКНФ не існує, натисніть кнопку 'Не існує')"
-                                        : "За даною таблицею істинності побудувати ДДНФ\r\n(Якщо "
-                                          "ДДНФ не існує, натисніть кнопку 'Не існує')");
-  return TranslateText(translate, conjunctive ? "За даною формулою побудувати ДКНФ\r\n(Якщо ДКНФ "
-                                                "не існує, натисніть кнопку 'Не існує')"
-                                              : "За даною формулою побудувати ДДНФ\r\n(Якщо ДДНФ "
-                                                "не існує, натисніть кнопку 'Не існує')");
+    return conjunctive ? "За даною таблицею істинності побудувати ДКНФ\r\n(Якщо "
+                         "ДКНФ не існує, натисніть кнопку 'Не існує')"
+                       : "За даною таблицею істинності побудувати ДДНФ\r\n(Якщо "
+                         "ДДНФ не існує, натисніть кнопку 'Не існує')";
+  return conjunctive ? "За даною формулою побудувати ДКНФ\r\n(Якщо ДКНФ "
+                       "не існує, натисніть кнопку 'Не існує')"
+                     : "За даною формулою побудувати ДДНФ\r\n(Якщо ДДНФ "
+                       "не існує, натисніть кнопку 'Не існує')";
 }
 
 }  // namespace
@@ -78,30 +77,34 @@ TaskPresentation PresentTask(const TaskTable& table, int number, const Translate
   task.row = row;
   task.kind = kind;
   task.settings = data.Settings(kind);
+  const auto prompt = [&](const char* source) {
+    task.promptSource = source;
+    task.prompt = TranslateText(translate, source);
+  };
 
   switch (kind) {
     case task_kind::TruthTable:
-      task.prompt = TranslateText(translate, "За даною формулою побудувати таблицю істинності");
+      prompt("За даною формулою побудувати таблицю істинності");
       task.editT1 = ToUpperLatin(data.description);
       PresentFormulaTable(task);
       task.showEditT1 = task.showTableT1 = task.tableT1HasHeader = task.showOk = true;
       break;
     case task_kind::FormulaCnf:
     case task_kind::FormulaDnf:
-      task.prompt = PerfectFormPrompt(false, kind == task_kind::FormulaCnf, translate);
+      prompt(PerfectFormPrompt(false, kind == task_kind::FormulaCnf));
       task.editT1 = ToUpperLatin(data.description);
       task.variables = ExtractVariables(task.editT1).variables;
       task.showEditT1 = task.showEditT2 = task.showNoFormButton = task.showOk = true;
       break;
     case task_kind::TableCnf:
     case task_kind::TableDnf:
-      task.prompt = PerfectFormPrompt(true, kind == task_kind::TableCnf, translate);
+      prompt(PerfectFormPrompt(true, kind == task_kind::TableCnf));
       PresentGivenTable(task, data.dataText);
       task.showTableT1 = task.tableT1HasHeader = task.showEditT2 = true;
       task.showNoFormButton = task.showOk = true;
       break;
     case task_kind::Equivalence: {
-      task.prompt = TranslateText(translate, "З'ясувати, чи є дві формули рівносильними");
+      prompt("З'ясувати, чи є дві формули рівносильними");
       const std::vector<std::string> lines = Lines(data.dataText);
       task.editT1 = lines.size() > 0 ? lines[0] : std::string();
       task.editT2 = lines.size() > 1 ? lines[1] : std::string();
@@ -112,14 +115,12 @@ TaskPresentation PresentTask(const TaskTable& table, int number, const Translate
       std::vector<std::string> lines = Lines(data.dataText);
       const std::string twoFormulas = KindWord(kTwoFormulasWord, translate);
       if (data.description.find(twoFormulas) != std::string::npos) {
-        task.prompt =
-            TranslateText(translate, "З'ясувати, чи є висновок логічним наслідком даної посилки");
+        prompt("З'ясувати, чи є висновок логічним наслідком даної посилки");
         task.editT1 = lines.size() > 0 ? lines[0] : std::string();
         task.editT2 = lines.size() > 1 ? lines[1] : std::string();
         task.showEditT2 = task.editT2ReadOnly = true;
       } else {
-        task.prompt =
-            TranslateText(translate, "З'ясувати, чи є висновок логічним наслідком даних посилок");
+        prompt("З'ясувати, чи є висновок логічним наслідком даних посилок");
         if (!lines.empty()) {
           task.editT1 = lines.back();
           lines.pop_back();
@@ -131,19 +132,17 @@ TaskPresentation PresentTask(const TaskTable& table, int number, const Translate
       break;
     }
     case task_kind::Equations:
-      task.prompt = TranslateText(translate,
-                                  "Розв'язати систему булевих рівнянь\r\n(Якщо система не має "
-                                  "розв'язків, натисніть кнопку 'Немає розв'язків')");
+      prompt(
+          "Розв'язати систему булевих рівнянь\r\n(Якщо система не має "
+          "розв'язків, натисніть кнопку 'Немає розв'язків')");
       task.listLines = Lines(data.dataText);
       PresentEquations(task);
       task.showTableT1 = task.showTableT2 = task.showNoSolutionsButton = task.showOk = true;
       break;
     case task_kind::MinimalCnf:
     case task_kind::MinimalDnf:
-      task.prompt =
-          TranslateText(translate, kind == task_kind::MinimalCnf
-                                       ? "Для даної формули побудувати всі мінімальні КНФ"
-                                       : "Для даної формули побудувати всі мінімальні ДНФ");
+      prompt(kind == task_kind::MinimalCnf ? "Для даної формули побудувати всі мінімальні КНФ"
+                                           : "Для даної формули побудувати всі мінімальні ДНФ");
       task.editT1 = ToUpperLatin(data.description);
       task.variables = ExtractVariables(task.editT1).variables;
       task.showEditT1 = task.showTableT1 = task.tableT1Editable = task.showOk = true;

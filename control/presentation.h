@@ -37,7 +37,8 @@ struct TaskPresentation {
   int row = -1;    // data row of the task table
   TaskSettings settings;
 
-  std::string prompt;  // `TipLabelT`, translated UTF-8 (may hold CR LF)
+  std::string prompt;             // `TipLabelT`, translated UTF-8 (may hold CR LF)
+  const char* promptSource = "";  // the same untranslated, for a change of language
 
   // Which controls are shown.
   bool showEditT1 = false;

@@ -285,6 +285,8 @@ TEST_F(TestWindowTest, TheTestAndVerdictWindowsSpeakTheChosenLanguage) {
   // Switched back while the test runs, the window follows.
   m_main->switchLanguage(UiLanguage::Ukrainian);
   EXPECT_EQ(texts(), (QStringList{"Не існує", "Вихід", "Контроль - Завдання №2"}));
+  EXPECT_EQ(control<QLabel>("TipLabelT")->text(),
+            "За даною формулою побудувати ДДНФ\n(Якщо ДДНФ не існує, натисніть кнопку 'Не існує')");
 }
 
 }  // namespace

@@ -197,6 +197,10 @@ void TTestForm::retranslateUi() {
   m_noButton->setText(Tr(QT_TRANSLATE_NOOP("TTestForm", "Ні")));
   m_exitButton->setText(Tr(QT_TRANSLATE_NOOP("TTestForm", "Вихід")));
   setWindowTitle(Text(m_session->Caption()));
+  // The task shown keeps its prompt, in the language now chosen.
+  const TaskPresentation& task = m_session->Presentation();
+  if (task.kind != 0)
+    m_tipLabel->setText(Text(TranslateText(EngineTranslate(), task.promptSource)));
   updatePanels();
 }
 
