@@ -1771,6 +1771,321 @@
         <source>Позначте в меню «Мінімізація» завдання, які треба додати: «Побудова КНФ», «Побудова ДНФ» або обидва.</source>
         <translation>Отметьте в меню «Минимизация» задания, которые нужно добавить: «Построение КНФ», «Построение ДНФ» или оба.</translation>
     </message>
+    <message>
+        <source>Як знайдено...</source>
+        <translation>Как найдено...</translation>
+    </message>
+    <message>
+        <source>Як знайдено мінімальні форми: кроки та карта Карно</source>
+        <translation>Как найдены минимальные формы: шаги и карта Карно</translation>
+    </message>
+</context>
+<context>
+    <name>TMinimTraceView</name>
+    <message>
+        <source>ДНФ</source>
+        <translation>ДНФ</translation>
+    </message>
+    <message>
+        <source>КНФ</source>
+        <translation>КНФ</translation>
+    </message>
+    <message>
+        <source>(показано %1 з %2)</source>
+        <translation>(показано %1 из %2)</translation>
+    </message>
+    <message>
+        <source>суттєва імпліканта</source>
+        <translation>существенная импликанта</translation>
+    </message>
+    <message>
+        <source>імпліканта, що входить у мінімальну форму</source>
+        <translation>импликанта, входящая в минимальную форму</translation>
+    </message>
+    <message>
+        <source>Для мінімальної ДНФ беремо набори, на яких F = 1, і групуємо їх за кількістю одиниць.</source>
+        <translation>Для минимальной ДНФ берём наборы, на которых F = 1, и группируем их по количеству единиц.</translation>
+    </message>
+    <message>
+        <source>Для мінімальної КНФ беремо набори, на яких F = 0, і групуємо їх за кількістю одиниць.</source>
+        <translation>Для минимальной КНФ берём наборы, на которых F = 0, и группируем их по количеству единиц.</translation>
+    </message>
+    <message>
+        <source>Набори</source>
+        <translation>Наборы</translation>
+    </message>
+    <message>
+        <source>Склеювання: крок %1</source>
+        <translation>Склеивание: шаг %1</translation>
+    </message>
+    <message>
+        <source>Два шаблони сусідніх груп склеюються, коли вони відрізняються в одній позиції; там ставиться «-». Шаблон, що не склеївся ні з яким, є простою імплікантою (✓).</source>
+        <translation>Два шаблона соседних групп склеиваются, когда они отличаются в одной позиции; там ставится «-». Шаблон, не склеившийся ни с одним, является простой импликантой (✓).</translation>
+    </message>
+    <message>
+        <source>Одиниць</source>
+        <translation>Единиц</translation>
+    </message>
+    <message>
+        <source>Номер набору</source>
+        <translation>Номер набора</translation>
+    </message>
+    <message>
+        <source>З пари</source>
+        <translation>Из пары</translation>
+    </message>
+    <message>
+        <source>Покриває набори</source>
+        <translation>Покрывает наборы</translation>
+    </message>
+    <message>
+        <source>Проста</source>
+        <translation>Простая</translation>
+    </message>
+    <message>
+        <source>Шаблонів: %1, з них простих імплікант: %2.</source>
+        <translation>Шаблонов: %1, из них простых импликант: %2.</translation>
+    </message>
+    <message>
+        <source>Жодна пара більше не склеюється: склеювання закінчено.</source>
+        <translation>Ни одна пара больше не склеивается: склеивание закончено.</translation>
+    </message>
+    <message>
+        <source>Таблиця покриття</source>
+        <translation>Таблица покрытия</translation>
+    </message>
+    <message>
+        <source>Рядок — проста імпліканта, стовпчик — набір; «×» — імпліканта покриває набір, «⊗» — покриває його лише вона.</source>
+        <translation>Строка — простая импликанта, столбец — набор; «×» — импликанта покрывает набор, «⊗» — покрывает его только она.</translation>
+    </message>
+    <message>
+        <source>Терм</source>
+        <translation>Терм</translation>
+    </message>
+    <message>
+        <source>Суттєві імпліканти</source>
+        <translation>Существенные импликанты</translation>
+    </message>
+    <message>
+        <source>Кожен набір покривають щонайменше дві прості імпліканти: суттєвих імплікант немає.</source>
+        <translation>Каждый набор покрывают по меньшей мере две простые импликанты: существенных импликант нет.</translation>
+    </message>
+    <message>
+        <source>Імпліканта суттєва, коли якийсь набір покриває лише вона; вона входить у кожну мінімальну форму.</source>
+        <translation>Импликанта существенна, когда какой-то набор покрывает только она; она входит в каждую минимальную форму.</translation>
+    </message>
+    <message>
+        <source>Лише вона покриває</source>
+        <translation>Только она покрывает</translation>
+    </message>
+    <message>
+        <source>Покриває</source>
+        <translation>Покрывает</translation>
+    </message>
+    <message>
+        <source>Суттєві імпліканти покривають усі набори: мінімальна форма одна, і вона складається з них.</source>
+        <translation>Существенные импликанты покрывают все наборы: минимальная форма одна, и она состоит из них.</translation>
+    </message>
+    <message>
+        <source>Залишилися непокритими набори</source>
+        <translation>Остались непокрытыми наборы</translation>
+    </message>
+    <message>
+        <source>Залишилися імпліканти</source>
+        <translation>Остались импликанты</translation>
+    </message>
+    <message>
+        <source>Метод Петрика</source>
+        <translation>Метод Петрика</translation>
+    </message>
+    <message>
+        <source>Кожен непокритий набір дає суму імплікант, що його покривають; добуток сум розкриваємо, відкидаючи повтори та поглинуті добутки (X + X·Y = X).</source>
+        <translation>Каждый непокрытый набор даёт сумму импликант, которые его покрывают; произведение сумм раскрываем, отбрасывая повторы и поглощённые произведения (X + X·Y = X).</translation>
+    </message>
+    <message>
+        <source>Добуток сум</source>
+        <translation>Произведение сумм</translation>
+    </message>
+    <message>
+        <source>сум: %1</source>
+        <translation>сумм: %1</translation>
+    </message>
+    <message>
+        <source>Після %1-ї суми</source>
+        <translation>После %1-й суммы</translation>
+    </message>
+    <message>
+        <source>добутків: %1</source>
+        <translation>произведений: %1</translation>
+    </message>
+    <message>
+        <source>Розкриття надто довге, щоб показати його повністю; найдешевші добутки знайдено пошуком покриття.</source>
+        <translation>Раскрытие слишком длинное, чтобы показать его полностью; самые дешёвые произведения найдены поиском покрытия.</translation>
+    </message>
+    <message>
+        <source>Найменша кількість літералів у добутку: %1. Найдешевші добутки:</source>
+        <translation>Наименьшее количество литералов в произведении: %1. Самые дешёвые произведения:</translation>
+    </message>
+    <message>
+        <source>усього %1</source>
+        <translation>всего %1</translation>
+    </message>
+    <message>
+        <source>Мінімальні форми</source>
+        <translation>Минимальные формы</translation>
+    </message>
+    <message>
+        <source>Кожна форма — суттєві імпліканти, а за ними імпліканти одного з найдешевших добутків.</source>
+        <translation>Каждая форма — существенные импликанты, а за ними импликанты одного из самых дешёвых произведений.</translation>
+    </message>
+    <message>
+        <source>Мінімальних форм так багато, що всі вони не вміщуються в пам&apos;ять.</source>
+        <translation>Минимальных форм так много, что все они не помещаются в память.</translation>
+    </message>
+    <message>
+        <source>Усього мінімальних форм: %1</source>
+        <translation>Всего минимальных форм: %1</translation>
+    </message>
+    <message>
+        <source>Підсумок</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Функція має %1 змінних. Покроково пояснення показується для функцій не більше ніж %2 змінних (до 64 наборів): більші таблиці не прочитати. Нижче — стислий підсумок.</source>
+        <translation>Функция имеет %1 переменных. Пошаговое объяснение показывается для функций не более чем %2 переменных (до 64 наборов): большие таблицы не прочитать. Ниже — краткий итог.</translation>
+    </message>
+    <message>
+        <source>Крок склеювання</source>
+        <translation>Шаг склеивания</translation>
+    </message>
+    <message>
+        <source>Шаблонів</source>
+        <translation>Шаблонов</translation>
+    </message>
+    <message>
+        <source>Простих</source>
+        <translation>Простых</translation>
+    </message>
+    <message>
+        <source>Наборів</source>
+        <translation>Наборов</translation>
+    </message>
+    <message>
+        <source>Простих імплікант</source>
+        <translation>Простых импликант</translation>
+    </message>
+    <message>
+        <source>Суттєвих імплікант</source>
+        <translation>Существенных импликант</translation>
+    </message>
+    <message>
+        <source>Непокритих наборів після них</source>
+        <translation>Непокрытых наборов после них</translation>
+    </message>
+    <message>
+        <source>Імплікант, що залишилися</source>
+        <translation>Оставшихся импликант</translation>
+    </message>
+    <message>
+        <source>Мінімальних форм</source>
+        <translation>Минимальных форм</translation>
+    </message>
+    <message>
+        <source>Стала функція</source>
+        <translation>Постоянная функция</translation>
+    </message>
+    <message>
+        <source>Функція на всіх наборах має одне значення: склеювати нічого, мінімальна форма — стала.</source>
+        <translation>Функция на всех наборах имеет одно значение: склеивать нечего, минимальная форма — константа.</translation>
+    </message>
+    <message>
+        <source>Як знайдено мінімальні форми</source>
+        <translation>Как найдены минимальные формы</translation>
+    </message>
+    <message>
+        <source>Мінімальні ДНФ</source>
+        <translation>Минимальные ДНФ</translation>
+    </message>
+    <message>
+        <source>Мінімальні КНФ</source>
+        <translation>Минимальные КНФ</translation>
+    </message>
+    <message>
+        <source>Чекайте... Йдуть обчислення</source>
+        <translation>Подождите... Идут вычисления</translation>
+    </message>
+    <message>
+        <source>Відміна</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&lt; Назад</source>
+        <translation>&lt; Назад</translation>
+    </message>
+    <message>
+        <source>Далі &gt;</source>
+        <translation>Далее &gt;</translation>
+    </message>
+    <message>
+        <source>Друк...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>Зберегти PDF...</source>
+        <translation>Сохранить PDF...</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Попередня форма</source>
+        <translation>Предыдущая форма</translation>
+    </message>
+    <message>
+        <source>Наступна форма</source>
+        <translation>Следующая форма</translation>
+    </message>
+    <message>
+        <source>Функція надто велика: склеювання не вміщується в пам&apos;ять.</source>
+        <translation>Функция слишком велика: склеивание не помещается в память.</translation>
+    </message>
+    <message>
+        <source>Карта Карно</source>
+        <translation>Карта Карно</translation>
+    </message>
+    <message>
+        <source>Одиниці функції; кожен контур — терм форми. Клацніть клітинку або терм, щоб побачити його групу.</source>
+        <translation>Единицы функции; каждый контур — терм формы. Щёлкните клетку или терм, чтобы увидеть его группу.</translation>
+    </message>
+    <message>
+        <source>Нулі функції; кожен контур — диз&apos;юнкція форми. Клацніть клітинку або терм, щоб побачити його групу.</source>
+        <translation>Нули функции; каждый контур — дизъюнкция формы. Щёлкните клетку или терм, чтобы увидеть его группу.</translation>
+    </message>
+    <message>
+        <source>Форма %1 з %2</source>
+        <translation>Форма %1 из %2</translation>
+    </message>
+    <message>
+        <source>Шаблон %1 покриває набори: %2</source>
+        <translation>Шаблон %1 покрывает наборы: %2</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Зберегти PDF</source>
+        <translation>Сохранить PDF</translation>
+    </message>
+    <message>
+        <source>Документи PDF (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл %1</source>
+        <translation>Не удалось записать файл %1</translation>
+    </message>
 </context>
 <context>
     <name>TPasswordForm</name>

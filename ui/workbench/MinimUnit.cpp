@@ -26,6 +26,7 @@
 #include "ui/common/task_file_link.h"
 #include "ui/shell/FonUnit.h"
 #include "ui/workbench/form_list_view.h"
+#include "ui/workbench/minim_trace_button.h"
 
 namespace truvex {
 namespace {
@@ -98,6 +99,8 @@ void TMinimForm::createControls() {
   };
   m_conjunctive = makeKind("MinimKLabel", "MinimTableK", "MinimKNote");
   m_disjunctive = makeKind("MinimDLabel", "MinimTableD", "MinimDNote");
+  m_traceButton = new MinimTraceButton(
+      m_conjunctive.table, m_disjunctive.table, [this] { return m_edit->formulaText(); }, this);
 
   m_listBox = new HistoryDropDown(QString::fromLatin1(kHistoryFile), this);
   m_listBox->setObjectName(QStringLiteral("MinListBox"));
@@ -119,6 +122,7 @@ void TMinimForm::createLayout() {
   auto* tools = new QHBoxLayout;
   tools->setSpacing(0);
   tools->addWidget(m_addToFileButton);
+  tools->addWidget(m_traceButton);
   tools->addStretch(1);
 
   auto* entry = new QHBoxLayout;

@@ -19,6 +19,7 @@ namespace truvex {
 
 class FormListView;
 class FormulaEdit;
+class MinimTraceButton;
 
 class TMinimForm : public WorkbenchForm {
   Q_OBJECT
@@ -95,6 +96,7 @@ class TMinimForm : public WorkbenchForm {
   QLabel* m_fLabel;
   FormulaEdit* m_edit;
   QToolButton* m_minButton;
+  MinimTraceButton* m_traceButton;  // opens the explanation of the forms shown
   HistoryDropDown* m_listBox;
   KindView m_conjunctive;
   KindView m_disjunctive;
