@@ -71,7 +71,7 @@ TMinimTraceView::TMinimTraceView(const std::string& formula, MinimizeKind kind, 
   createControls();
   createLayout();
   retranslateUi();
-  resize(1000, 680);
+  resize(1200, 780);
   chooseKind(kind);
 }
 
@@ -192,14 +192,19 @@ void TMinimTraceView::createLayout() {
   mapColumn->addWidget(m_mapNote);
   auto* mapLayout = new QHBoxLayout(m_mapPage);
   mapLayout->setContentsMargins(0, 0, 0, 0);
-  mapLayout->addLayout(mapColumn, 3);
-  mapLayout->addLayout(side, 2);
+  mapLayout->addLayout(mapColumn, 1);
+  // The maps of five and six variables take the width; the terms need little of it.
+  auto* sidePanel = new QWidget(m_mapPage);
+  sidePanel->setLayout(side);
+  side->setContentsMargins(0, 0, 0, 0);
+  sidePanel->setMaximumWidth(320);
+  mapLayout->addWidget(sidePanel);
 
   auto* splitter = new QSplitter(this);
   splitter->addWidget(m_steps);
   splitter->addWidget(m_stack);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({220, 780});
+  splitter->setSizes({200, 1000});
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(m_waitLabel);
@@ -351,8 +356,7 @@ void TMinimTraceView::showTrace() {
   showStep(current);
   // Keys work from the start: the arrows walk the steps, Enter goes on (Next is the default).
   QWidget* focused = focusWidget();
-  if (!focused || focused == m_cancel || focused == m_next || focused == m_back)
-    m_steps->setFocus();
+  if (focused != m_dnfRadio && focused != m_cnfRadio) m_steps->setFocus();
   emit traceShown();
 }
 
