@@ -173,7 +173,8 @@ TEST_F(MinimTraceViewTest, StepsThroughThreeVariablesAndChoosesTermsAndGroups) {
   // The second form.
   QTest::mouseClick(Find<QToolButton>(view, "NextFormButton"), Qt::LeftButton);
   EXPECT_EQ(number->text(), QStringLiteral("Форма 2 з 2"));
-  EXPECT_EQ(Find<QLabel>(view, "FormTextLabel")->text(), ToDisplay(forms.forms[1]));
+  EXPECT_EQ(Find<QLabel>(view, "FormTextLabel")->text().remove(QChar(0x200B)),
+            ToDisplay(forms.forms[1]));
   EXPECT_FALSE(Find<QToolButton>(view, "NextFormButton")->isEnabled());
   EXPECT_EQ(map->chosenGroup(), -1);
 

@@ -381,7 +381,10 @@ void TMinimTraceView::showForm(int form) {
   m_nextForm->setEnabled(m_form + 1 < count);
   m_formNumber->setText(
       Tr(QT_TRANSLATE_NOOP("TMinimTraceView", "Форма %1 з %2")).arg(m_form + 1).arg(count));
-  m_formText->setText(ToDisplay(shown->forms[static_cast<size_t>(m_form)]));
+  // A form has no spaces: it may break after each term, so a long one wraps in the panel.
+  QString formText = ToDisplay(shown->forms[static_cast<size_t>(m_form)]);
+  formText.replace(QLatin1Char(')'), QStringLiteral(")\u200B"));
+  m_formText->setText(formText);
 
   // The form's terms: the essentials, then the primes of its least product.
   std::vector<uint32_t>& primes = m_formPrimes;
