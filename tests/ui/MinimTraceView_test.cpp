@@ -254,6 +254,21 @@ TEST_F(MinimTraceViewTest, SavesTheWorksheetAsPdfAndKeepsTheOldFileOnFailure) {
   EXPECT_FALSE(view->saveWorksheet(folder.filePath(QStringLiteral("missing/sheet.pdf"))));
 }
 
+TEST_F(MinimTraceViewTest, NotAvailableWhileATestRuns) {
+  TMinimTraceView* view = open("NewDNF", kRows012567);
+  ASSERT_NE(view, nullptr);
+  m_bench.main().setTestLock(true);
+  // The open view closes as soon as it is reached, and the button opens no other.
+  QEvent activation(QEvent::ActivationChange);
+  QCoreApplication::sendEvent(view, &activation);
+  EXPECT_TRUE(
+      WaitUntil([&] { return m_bench.child<TMinimTraceView>("MinimTraceView") == nullptr; }));
+  QTest::mouseClick(Find<QToolButton>(minim(), "TraceButton"), Qt::LeftButton);
+  QTest::qWait(10);
+  EXPECT_EQ(m_bench.child<TMinimTraceView>("MinimTraceView"), nullptr);
+  m_bench.main().setTestLock(false);
+}
+
 // Beyond six variables the view sums up, and offers no map.
 TEST_F(MinimTraceViewTest, SummarisesSevenVariables) {
   std::vector<uint32_t> rows;

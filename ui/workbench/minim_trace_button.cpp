@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "ui/shell/FonUnit.h"
 #include "ui/workbench/form_list_view.h"
 #include "ui/workbench/minim_trace_view.h"
 
@@ -45,6 +46,8 @@ void MinimTraceButton::updateEnabled() {
 
 void MinimTraceButton::open() {
   if (!isEnabled()) return;
+  // A running test must not show how minimal forms are found.
+  if (auto* main = qobject_cast<TFonForm*>(window()); main && main->testLocked()) return;
   const MinimizeKind kind = m_disjunctive->hasForms() ? MinimizeKind::Dnf : MinimizeKind::Cnf;
   if (m_view) {
     m_view->showFormula(m_formula(), kind);

@@ -26,6 +26,7 @@
 
 #include "ui/common/busy_work.h"
 #include "ui/common/logic_codec.h"
+#include "ui/shell/FonUnit.h"
 #include "ui/workbench/karnaugh_map.h"
 
 namespace truvex {
@@ -244,6 +245,14 @@ void TMinimTraceView::retranslateUi() {
 
 void TMinimTraceView::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
+  // Not available while a test runs: an explanation left open closes when it is reached.
+  if (event->type() == QEvent::ActivationChange) {
+    auto* main = qobject_cast<TFonForm*>(parentWidget());
+    if (main && main->testLocked()) {
+      close();
+      return;
+    }
+  }
   if (event->type() == QEvent::LanguageChange) retranslateUi();
   if (event->type() == QEvent::PaletteChange && trace()) showTrace();
 }
