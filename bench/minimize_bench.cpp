@@ -85,6 +85,32 @@ BENCHMARK(BM_Minimize)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The least literal count and the number of minimal forms, without listing them, over
+// 20 random functions per size; the counters say whether the count was found within the
+// default work and the count itself.
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_CountMinimalForms/10/'
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_CountMinimalForms/12/'
+void BM_CountMinimalForms(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto kind = static_cast<MinimizeKind>(state.range(1));
+  const TruthTable table = RandomFunction(n, static_cast<int>(state.range(2)));
+  const VariableList variables = Letters(n);
+  MinimalFormsCount result;
+  for (auto _ : state) {
+    result = CountMinimalForms(table, variables, kind);
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["literals"] = static_cast<double>(result.literalCount);
+  state.counters["known"] = result.countKnown ? 1.0 : 0.0;
+  state.counters["forms"] = static_cast<double>(result.formCount);
+}
+
+void CountSizes(benchmark::internal::Benchmark* bench) {
+  for (int n : {9, 10, 11, 12})
+    for (int index = 0; index < 20; ++index) bench->Args({n, 0, index});
+}
+BENCHMARK(BM_CountMinimalForms)->Apply(CountSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 // The merging passes alone, on random functions (shape 0) and on functions false on a few

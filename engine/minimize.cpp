@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <new>
 
 #include "engine/minimize_cover.h"
 #include "engine/minimize_primes.h"
@@ -10,39 +9,11 @@
 namespace truvex {
 namespace {
 
+using minimize_detail::CollectTargetRows;
+using minimize_detail::ForEachTargetWord;
 using minimize_detail::Implicant;
 using minimize_detail::Poller;
 using Phase = MinimizeProgress::Phase;
-
-// The table's words with the target rows as one bits (rows past the end are zero).
-template <typename Visit>
-void ForEachTargetWord(const TruthTable& table, bool target, Visit&& visit) {
-  const uint64_t rowCount = table.RowCount();
-  const size_t wordCount = static_cast<size_t>((rowCount + 63) / 64);
-  const uint64_t lastMask = rowCount % 64 ? (uint64_t{1} << (rowCount % 64)) - 1 : ~uint64_t{0};
-  for (size_t w = 0; w < wordCount; ++w) {
-    uint64_t word = target ? table.words[w] : ~table.words[w];
-    if (w + 1 == wordCount) word &= lastMask;
-    visit(w, word);
-  }
-}
-
-// The rows whose value is the target, in increasing order; counted first so that a list too
-// long to merge is refused before it is built.
-std::vector<uint32_t> CollectTargetRows(const TruthTable& table, bool target, uint64_t count,
-                                        Poller& poller) {
-  minimize_detail::CheckSize(count, 1, minimize_detail::kMaxMergeEntries);
-  poller.Begin(Phase::Collect, (table.RowCount() + 63) / 64);
-  std::vector<uint32_t> rows;
-  rows.reserve(count);
-  ForEachTargetWord(table, target, [&](size_t w, uint64_t word) {
-    poller.Step();
-    for (; word; word &= word - 1)
-      rows.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
-  });
-  poller.Finish();
-  return rows;
-}
 
 // "(" literals joined by the term operator ")": a variable stands plain where the pattern
 // holds the target value and negated where it holds the other value.
@@ -119,28 +90,14 @@ MinimizeResult MinimizeRows(const TruthTable& table, const VariableList& variabl
   return result;
 }
 
-// Runs one minimization, turning a cancel or a result too large for memory into its value.
-template <typename Work>
-MinimizeResult Guarded(Work&& work) {
-  try {
-    return work();
-  } catch (const minimize_detail::Cancelled&) {
-    return {};
-  } catch (const minimize_detail::TooLarge&) {
-  } catch (const std::bad_alloc&) {
-  }
-  MinimizeResult result;
-  result.tooLarge = true;
-  return result;
-}
-
 }  // namespace
 
 MinimizeResult MinimizeTable(const TruthTable& table, const VariableList& variables,
                              MinimizeKind kind, const CancelToken* cancel,
                              const MinimizeProgressCallback& progress) {
   Poller poller(cancel, progress);
-  return Guarded([&] { return MinimizeRows(table, variables, kind, poller); });
+  return minimize_detail::Guarded<MinimizeResult>(
+      [&] { return MinimizeRows(table, variables, kind, poller); });
 }
 
 MinimizeResult Minimize(std::string_view formulaText, MinimizeKind kind, const CancelToken* cancel,
@@ -148,7 +105,7 @@ MinimizeResult Minimize(std::string_view formulaText, MinimizeKind kind, const C
   const std::string upper = ToUpperLatin(formulaText);
   const ExtractResult extracted = ExtractVariables(upper);
   Poller poller(cancel, progress);
-  return Guarded([&]() -> MinimizeResult {
+  return minimize_detail::Guarded<MinimizeResult>([&]() -> MinimizeResult {
     const CompiledFormula formula(upper, extracted.variables);
     TruthTable table = TruthTable::Zero(extracted.variables.count);
     const uint64_t wordCount = (table.RowCount() + 63) / 64;

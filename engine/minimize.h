@@ -47,4 +47,26 @@ MinimizeResult MinimizeTable(const TruthTable& table, const VariableList& variab
                              MinimizeKind kind, const CancelToken* cancel = nullptr,
                              const MinimizeProgressCallback& progress = {});
 
+// How many minimal forms a function has, found without listing them.
+struct MinimalFormsCount {
+  bool success = false;       // false when cancelled or too large; nothing else is set then
+  uint64_t literalCount = 0;  // the literals (variable occurrences) of every minimal form
+  // False when the count would take more work than allowed, or passes 2^64 - 1: the count
+  // is then unknown, never guessed.
+  bool countKnown = false;
+  uint64_t formCount = 0;
+  bool tooLarge = false;  // set (with success false) as for MinimizeResult
+};
+
+// The counting work allowed by default: a few seconds on one core at the most.
+inline constexpr uint64_t kDefaultCountWork = uint64_t{1} << 28;
+
+// The least literal count and the number of minimal forms of the function, which equals
+// MinimizeTable's number of forms; `countWork` bounds the steps of the count (the literal
+// count is always found unless cancelled).
+MinimalFormsCount CountMinimalForms(const TruthTable& table, const VariableList& variables,
+                                    MinimizeKind kind, const CancelToken* cancel = nullptr,
+                                    const MinimizeProgressCallback& progress = {},
+                                    uint64_t countWork = kDefaultCountWork);
+
 }  // namespace truvex

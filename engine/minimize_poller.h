@@ -2,6 +2,7 @@
 // Cancellation and progress inside the minimizer.
 
 #include <cstdint>
+#include <new>
 
 #include "engine/minimize.h"
 
@@ -77,5 +78,21 @@ class Poller {
   uint32_t m_ticks = 0;
   uint64_t m_work = 0;
 };
+
+// Runs one minimization step, turning a cancel into an empty result and a result too large
+// for memory into one that says so.
+template <typename Result, typename Work>
+Result Guarded(Work&& work) {
+  try {
+    return work();
+  } catch (const Cancelled&) {
+    return {};
+  } catch (const TooLarge&) {
+  } catch (const std::bad_alloc&) {
+  }
+  Result result;
+  result.tooLarge = true;
+  return result;
+}
 
 }  // namespace truvex::minimize_detail

@@ -60,6 +60,21 @@ void ForEachCoveredRow(const Implicant& implicant, Poller& poller, Visit&& visit
 
 }  // namespace
 
+std::vector<uint32_t> CollectTargetRows(const TruthTable& table, bool target, uint64_t count,
+                                        Poller& poller) {
+  CheckSize(count, 1, kMaxMergeEntries);
+  poller.Begin(MinimizeProgress::Phase::Collect, (table.RowCount() + 63) / 64);
+  std::vector<uint32_t> rows;
+  rows.reserve(count);
+  ForEachTargetWord(table, target, [&](size_t w, uint64_t word) {
+    poller.Step();
+    for (; word; word &= word - 1)
+      rows.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
+  });
+  poller.Finish();
+  return rows;
+}
+
 // One merging pass compares all pairs (i, j), i < j, of the current list and appends each new
 // merged pattern when its first pair is met. A pattern with k stars arises exactly from the
 // pairs of its two halves along each star, and every implicant with k stars is in the pass's

@@ -5,9 +5,28 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/evaluate.h"
 #include "engine/minimize_poller.h"
 
 namespace truvex::minimize_detail {
+
+// The table's words with the target rows as one bits (rows past the end are zero).
+template <typename Visit>
+void ForEachTargetWord(const TruthTable& table, bool target, Visit&& visit) {
+  const uint64_t rowCount = table.RowCount();
+  const size_t wordCount = static_cast<size_t>((rowCount + 63) / 64);
+  const uint64_t lastMask = rowCount % 64 ? (uint64_t{1} << (rowCount % 64)) - 1 : ~uint64_t{0};
+  for (size_t w = 0; w < wordCount; ++w) {
+    uint64_t word = target ? table.words[w] : ~table.words[w];
+    if (w + 1 == wordCount) word &= lastMask;
+    visit(w, word);
+  }
+}
+
+// The rows whose value is the target, in increasing order; counted first (`count` of them) so
+// that a list too long to merge is refused before it is built.
+std::vector<uint32_t> CollectTargetRows(const TruthTable& table, bool target, uint64_t count,
+                                        Poller& poller);
 
 // A pattern over n variables in row-number bits: bit n-1-i belongs to the i-th variable.
 // A star bit means the variable is absent; value bits are zero under the stars.

@@ -6,6 +6,7 @@ truvex_packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl1-mesa-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsodium-dev pkg-config libboost1.81-dev
+  coinor-libcbc-dev liblapack-dev libblas-dev libbz2-dev zlib1g-dev
   xvfb xauth
   qt6-translations-l10n
   desktop-file-utils appstream shared-mime-info

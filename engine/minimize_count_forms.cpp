@@ -1,0 +1,64 @@
+#include <bit>
+
+#include "engine/minimize.h"
+#include "engine/minimize_count.h"
+#include "engine/minimize_ilp.h"
+#include "engine/minimize_primes.h"
+
+// Kept apart from the listing so that programs which only list never link the 0-1 solver.
+
+namespace truvex {
+namespace {
+
+using minimize_detail::CollectTargetRows;
+using minimize_detail::ForEachTargetWord;
+using minimize_detail::Implicant;
+using minimize_detail::Poller;
+
+MinimalFormsCount CountRows(const TruthTable& table, const VariableList& variables,
+                            MinimizeKind kind, Poller& poller, uint64_t countWork) {
+  const bool dnf = kind == MinimizeKind::Dnf;
+  const int n = variables.count;
+  MinimalFormsCount result{true, 0, true, 1, false};
+  if (n == 0) return result;
+  uint64_t count = 0;
+  ForEachTargetWord(table, dnf, [&](size_t, uint64_t word) { count += std::popcount(word); });
+  if (count == table.RowCount() || count == 0) return result;
+  const std::vector<uint32_t> rows = CollectTargetRows(table, dnf, count, poller);
+  const std::vector<Implicant> primes = minimize_detail::PrimesInMergeOrder(rows, n, poller);
+  const minimize_detail::CoverSetup setup =
+      minimize_detail::TakeEssentials(primes, rows, n, poller);
+  auto literals = [&](uint32_t p) {
+    return static_cast<uint32_t>(n - std::popcount(primes[p].stars));
+  };
+  for (uint32_t p : setup.essentials) result.literalCount += literals(p);
+  if (setup.coverRows.empty()) return result;
+
+  minimize_detail::CoverTable coverTable{setup.coverRows, {}};
+  for (uint32_t p : setup.remainingPrimes) coverTable.cost.push_back(literals(p));
+  poller.Begin(MinimizeProgress::Phase::Cover, 0);
+  const uint64_t leastCost = minimize_detail::LeastCoverCost(coverTable, poller);
+  result.literalCount += leastCost;
+  poller.Finish();
+
+  poller.Begin(MinimizeProgress::Phase::Choose, 0);
+  minimize_detail::CoverCounter counter(coverTable, poller, countWork);
+  const minimize_detail::CoverCount covers =
+      counter.Count(counter.AllRows(), counter.AllColumns(), leastCost);
+  poller.Finish();
+  result.countKnown = !covers.exceeds && !covers.overflow && !covers.unfinished;
+  result.formCount = result.countKnown ? covers.count : 0;
+  return result;
+}
+
+}  // namespace
+
+MinimalFormsCount CountMinimalForms(const TruthTable& table, const VariableList& variables,
+                                    MinimizeKind kind, const CancelToken* cancel,
+                                    const MinimizeProgressCallback& progress, uint64_t countWork) {
+  Poller poller(cancel, progress);
+  return minimize_detail::Guarded<MinimalFormsCount>(
+      [&] { return CountRows(table, variables, kind, poller, countWork); });
+}
+
+}  // namespace truvex

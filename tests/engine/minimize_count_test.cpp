@@ -1,0 +1,136 @@
+// The count of minimal forms against the listed forms, wherever listing fits.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/minimize.h"
+#include "engine/perfect_form.h"
+
+namespace truvex {
+namespace {
+
+VariableList Letters(int n) {
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
+  return MakeVariableList(names);
+}
+
+// Each row takes the target value with probability `density` per mille.
+TruthTable RandomTable(int n, std::mt19937_64& random, int density = 500) {
+  TruthTable table = TruthTable::Zero(n);
+  for (uint64_t row = 0; row < table.RowCount(); ++row)
+    table.Set(row, static_cast<int>(random() % 1000) < density);
+  return table;
+}
+
+const MinimizeKind kBothKinds[] = {MinimizeKind::Dnf, MinimizeKind::Cnf};
+
+// The count and literal count agree with the listed forms.
+void ExpectCountMatchesList(const TruthTable& table, int n, MinimizeKind kind) {
+  const VariableList variables = Letters(n);
+  const MinimizeResult listed = MinimizeTable(table, variables, kind);
+  const MinimalFormsCount counted = CountMinimalForms(table, variables, kind);
+  ASSERT_TRUE(counted.success);
+  ASSERT_TRUE(listed.success);
+  ASSERT_TRUE(counted.countKnown);
+  EXPECT_EQ(counted.formCount, listed.forms.size());
+  EXPECT_EQ(counted.literalCount, static_cast<uint64_t>(CountNameOccurrences(listed.forms[0])));
+}
+
+TEST(CountMinimalForms, EqualsTheNumberOfListedFormsOnRandomFunctions) {
+  std::mt19937_64 random(1712);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = 2 + trial % 6;  // 2 to 7 variables
+    const int density = trial % 3 == 0 ? 500 : (trial % 3 == 1 ? 300 : 750);
+    const TruthTable table = RandomTable(n, random, density);
+    for (MinimizeKind kind : kBothKinds) {
+      SCOPED_TRACE(testing::Message() << "trial=" << trial << " n=" << n);
+      ExpectCountMatchesList(table, n, kind);
+    }
+  }
+}
+
+TEST(CountMinimalForms, EqualsTheNumberOfListedFormsAtEightVariables) {
+  std::mt19937_64 random(89);
+  int compared = 0;
+  for (int trial = 0; trial < 12; ++trial) {
+    const int n = 8;
+    const TruthTable table = RandomTable(n, random);
+    const VariableList variables = Letters(n);
+    for (MinimizeKind kind : kBothKinds) {
+      SCOPED_TRACE(testing::Message() << "trial=" << trial << " n=" << n);
+      const MinimizeResult listed = MinimizeTable(table, variables, kind);
+      if (!listed.success) continue;  // too many forms to list
+      const MinimalFormsCount counted = CountMinimalForms(table, variables, kind);
+      ASSERT_TRUE(counted.countKnown);
+      EXPECT_EQ(counted.formCount, listed.forms.size());
+      EXPECT_EQ(counted.literalCount, static_cast<uint64_t>(CountNameOccurrences(listed.forms[0])));
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 20);
+}
+
+// Constants and functions without a cover search: one form.
+TEST(CountMinimalForms, ConstantsAndEssentialOnlyFunctionsHaveOneForm) {
+  struct Case {
+    int n;
+    uint64_t bits;
+    uint64_t dnfLiterals;
+  } const cases[] = {
+      {2, 0b0000, 0},      // never true
+      {2, 0b1111, 0},      // always true
+      {2, 0b1110, 2},      // A or B: (B)У(A)
+      {3, 0b11101000, 6},  // majority
+  };
+  for (const Case& test : cases) {
+    TruthTable table = TruthTable::Zero(test.n);
+    for (uint64_t row = 0; row < table.RowCount(); ++row) table.Set(row, (test.bits >> row) & 1);
+    const MinimalFormsCount counted = CountMinimalForms(table, Letters(test.n), MinimizeKind::Dnf);
+    EXPECT_TRUE(counted.success);
+    EXPECT_TRUE(counted.countKnown);
+    EXPECT_EQ(counted.formCount, 1u) << test.bits;
+    EXPECT_EQ(counted.literalCount, test.dnfLiterals) << test.bits;
+  }
+}
+
+// The function true on rows 0, 1, 2, 5, 6, 7 of three variables has two minimal forms.
+TEST(CountMinimalForms, CountsTheTwoFormsOfTheCyclicFunction) {
+  TruthTable table = TruthTable::Zero(3);
+  for (uint64_t row : {0, 1, 2, 5, 6, 7}) table.Set(row, true);
+  const MinimalFormsCount counted = CountMinimalForms(table, Letters(3), MinimizeKind::Dnf);
+  EXPECT_TRUE(counted.countKnown);
+  EXPECT_EQ(counted.formCount, 2u);
+  EXPECT_EQ(counted.literalCount, 6u);
+}
+
+// A count that needs more work than allowed says it is unknown, but keeps the literal count.
+TEST(CountMinimalForms, SaysUnknownWhenTheWorkRunsOut) {
+  std::mt19937_64 random(5);
+  const TruthTable table = RandomTable(8, random);
+  const VariableList variables = Letters(8);
+  const MinimalFormsCount full = CountMinimalForms(table, variables, MinimizeKind::Dnf);
+  const MinimalFormsCount starved =
+      CountMinimalForms(table, variables, MinimizeKind::Dnf, nullptr, {}, 10);
+  ASSERT_TRUE(full.countKnown);
+  EXPECT_TRUE(starved.success);
+  EXPECT_FALSE(starved.countKnown);
+  EXPECT_EQ(starved.formCount, 0u);
+  EXPECT_EQ(starved.literalCount, full.literalCount);
+}
+
+TEST(CountMinimalForms, StopsWhenCancelled) {
+  std::mt19937_64 random(6);
+  const TruthTable table = RandomTable(9, random);
+  CancelToken token;
+  token.Cancel();
+  const MinimalFormsCount counted = CountMinimalForms(table, Letters(9), MinimizeKind::Dnf, &token);
+  EXPECT_FALSE(counted.success);
+  EXPECT_FALSE(counted.countKnown);
+}
+
+}  // namespace
+}  // namespace truvex
