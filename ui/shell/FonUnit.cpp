@@ -183,12 +183,16 @@ void TFonForm::setCloseBox(bool shown) {
   // choice to it, so the hints are spelt out while the box is away.
   const Qt::WindowFlags withoutClose = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
-  if (!shown) m_flagsBeforeLock = windowFlags();
+  if (!shown) {
+    m_flagsBeforeLock = windowFlags();
+    m_stateBeforeLock = windowState();
+  }
   const Qt::WindowFlags wanted = shown ? m_flagsBeforeLock : withoutClose;
   if (wanted == windowFlags()) return;
-  // New hints hide the window; it comes back as it was (maximised, say).
+  // New hints hide the window; it comes back as it was before the lock (maximised, say: a
+  // window manager may not report the state of the window it mapped anew).
   const bool visible = isVisible();
-  const Qt::WindowStates states = windowState();
+  const Qt::WindowStates states = m_stateBeforeLock;
   setWindowFlags(wanted);
   if (visible) {
     setWindowState(states);

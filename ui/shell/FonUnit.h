@@ -136,6 +136,7 @@ class TFonForm : public QMainWindow {
   bool m_testLocked = false;
   QHash<QAction*, bool> m_enabledBeforeLock;
   Qt::WindowFlags m_flagsBeforeLock;
+  Qt::WindowStates m_stateBeforeLock;
 };
 
 }  // namespace truvex
