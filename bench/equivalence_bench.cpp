@@ -55,9 +55,10 @@ void BM_DifferingRowsOfThirtyVariables(benchmark::State& state) {
   const VariableList& variables = combined.variables;
   auto one = std::make_shared<const CompiledFormula>(ToUpperLatin(first), variables);
   auto two = std::make_shared<const CompiledFormula>(ToUpperLatin(second), variables);
+  auto both = std::make_shared<const CompiledFormula>(combined.upperText, variables);
   uint64_t bytes = 0;
   for (auto _ : state) {
-    DifferingRows rows(one, two);
+    DifferingRows rows(one, two, both);
     rows.Walk();
     if (rows.Count() != uint64_t{1} << 29) state.SkipWithError("wrong count");
     bytes = rows.StoredBytes();
@@ -73,7 +74,8 @@ void BM_RowAtAnyIndexOfTwoToTheTwentyNine(benchmark::State& state) {
   const CheckResult combined = Check(EquivalenceFormula(first, second));
   auto one = std::make_shared<const CompiledFormula>(ToUpperLatin(first), combined.variables);
   auto two = std::make_shared<const CompiledFormula>(ToUpperLatin(second), combined.variables);
-  DifferingRows rows(one, two);
+  auto both = std::make_shared<const CompiledFormula>(combined.upperText, combined.variables);
+  DifferingRows rows(one, two, both);
   rows.Walk();
   std::mt19937_64 random(3);
   for (auto _ : state) benchmark::DoNotOptimize(rows.RowAt(random() % rows.Count()));

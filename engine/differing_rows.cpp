@@ -5,23 +5,41 @@
 namespace truvex {
 
 DifferingRows::DifferingRows(std::shared_ptr<const CompiledFormula> first,
-                             std::shared_ptr<const CompiledFormula> second)
-    : m_first(std::move(first)), m_second(std::move(second)), m_rows(m_first->VariableCount()) {}
+                             std::shared_ptr<const CompiledFormula> second,
+                             std::shared_ptr<const CompiledFormula> equivalence)
+    : m_first(std::move(first)),
+      m_second(std::move(second)),
+      m_equivalence(std::move(equivalence)),
+      m_rows(m_first->VariableCount()) {}
 
 bool DifferingRows::Walk(const CancelToken* cancel) {
+  // The walk hands over its blocks in row order; they are gathered into whole chunks of the
+  // set, each stored (and so seen by readers) as soon as it is complete.
   const uint64_t chunkWords = m_rows.ChunkWords();
-  const uint64_t totalWords = (m_first->RowCount() + 63) / 64;
-  std::vector<uint64_t> firstValues(chunkWords);
-  std::vector<uint64_t> secondValues(chunkWords);
-  for (uint64_t word = 0; word < totalWords; word += chunkWords) {
-    if (IsCancelled(cancel)) return false;
-    const size_t words = static_cast<size_t>(std::min(chunkWords, totalWords - word));
-    m_first->EvaluateWords(word, firstValues.data(), words);
-    m_second->EvaluateWords(word, secondValues.data(), words);
-    for (size_t w = 0; w < words; ++w) firstValues[w] ^= secondValues[w];
+  const uint64_t totalWords = (m_equivalence->RowCount() + 63) / 64;
+  std::vector<uint64_t> chunk(chunkWords);
+  uint64_t chunkStart = 0;
+  uint64_t filled = 0;
+  auto store = [&] {
     const std::lock_guard lock(m_mutex);
-    m_rows.StoreChunk(word, std::span<const uint64_t>(firstValues.data(), words));
-  }
+    m_rows.StoreChunk(chunkStart, std::span<const uint64_t>(chunk.data(), filled));
+  };
+  const WalkStatus status = WalkRows(
+      *m_equivalence,
+      [&](uint64_t firstRow, std::span<const uint64_t> words, uint64_t) {
+        for (size_t w = 0; w < words.size(); ++w) {
+          const uint64_t word = firstRow / 64 + w;
+          if (filled == 0) chunkStart = word;
+          chunk[filled++] = ~words[w];  // the rows where the two are not equivalent
+          if (filled == chunkWords || word + 1 == totalWords) {
+            store();
+            filled = 0;
+          }
+        }
+        return true;
+      },
+      cancel);
+  if (status != WalkStatus::Finished) return false;
   const std::lock_guard lock(m_mutex);
   m_finished = true;
   return true;

@@ -15,9 +15,12 @@ namespace truvex {
 
 class DifferingRows {
  public:
-  // Both formulas compiled over the same variable list (the union of their variables).
+  // Both formulas compiled over the same variable list (the union of their variables), and
+  // their equivalence "(first)Х(second)" over that list: the rows where it is 0 differ, and
+  // walking it alone lets the walk share the rows out over the machine's cores.
   DifferingRows(std::shared_ptr<const CompiledFormula> first,
-                std::shared_ptr<const CompiledFormula> second);
+                std::shared_ptr<const CompiledFormula> second,
+                std::shared_ptr<const CompiledFormula> equivalence);
 
   int VariableCount() const { return m_first->VariableCount(); }
 
@@ -40,6 +43,7 @@ class DifferingRows {
  private:
   std::shared_ptr<const CompiledFormula> m_first;
   std::shared_ptr<const CompiledFormula> m_second;
+  std::shared_ptr<const CompiledFormula> m_equivalence;
   mutable std::mutex m_mutex;
   SolutionSet m_rows;  // guarded by m_mutex
   bool m_finished = false;

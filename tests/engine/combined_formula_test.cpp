@@ -67,7 +67,7 @@ TEST(CombinedFormula, DecidesEquivalenceAndConsequence) {
 // Two formulas compiled over the union of their variables.
 struct Pair {
   VariableList variables;
-  std::shared_ptr<const CompiledFormula> first, second;
+  std::shared_ptr<const CompiledFormula> first, second, equivalence;
 };
 
 Pair Compile(const std::string& first, const std::string& second) {
@@ -78,6 +78,7 @@ Pair Compile(const std::string& first, const std::string& second) {
   pair.variables = combined.variables;
   pair.first = std::make_shared<CompiledFormula>(ToUpperLatin(first), pair.variables);
   pair.second = std::make_shared<CompiledFormula>(ToUpperLatin(second), pair.variables);
+  pair.equivalence = std::make_shared<CompiledFormula>(combined.upperText, pair.variables);
   return pair;
 }
 
@@ -87,7 +88,7 @@ TEST(DifferingRows, ListsEveryDifferingRowInOrderAgainstTheRowByRowValues) {
     const std::string first = random.Make(8, 10);
     const std::string second = random.Make(8, 10);
     const Pair pair = Compile(first, second);
-    DifferingRows rows(pair.first, pair.second);
+    DifferingRows rows(pair.first, pair.second, pair.equivalence);
     ASSERT_TRUE(rows.Walk());
     EXPECT_TRUE(rows.Finished());
     std::vector<uint64_t> want;
@@ -110,7 +111,7 @@ TEST(DifferingRows, ListsEveryDifferingRowInOrderAgainstTheRowByRowValues) {
 
 TEST(DifferingRows, ConstantsWithoutVariablesGiveOneRow) {
   const Pair pair = Compile("1", "0");
-  DifferingRows rows(pair.first, pair.second);
+  DifferingRows rows(pair.first, pair.second, pair.equivalence);
   ASSERT_TRUE(rows.Walk());
   EXPECT_EQ(rows.VariableCount(), 0);
   ASSERT_EQ(rows.Count(), 1u);
@@ -129,7 +130,7 @@ TEST(DifferingRows, ACancelledWalkKeepsTheRowsFoundSoFarAndTheyCanBeReadMeanwhil
   const std::string second = "(" + conjunction + ")" + Cp("УZ");
   const Pair pair = Compile(first, second);
   ASSERT_EQ(pair.variables.count, 26);
-  auto rows = std::make_shared<DifferingRows>(pair.first, pair.second);
+  auto rows = std::make_shared<DifferingRows>(pair.first, pair.second, pair.equivalence);
   CancelToken token;
   std::thread walker([&] { rows->Walk(&token); });
   // Read while the walk runs: every row read is a differing row.

@@ -317,7 +317,7 @@ void TRavnForm::workCancelled() {
 // --- Details
 
 void TRavnForm::detailsClicked() {
-  if (IsBusy() || !m_first || !m_second) return;
+  if (IsBusy() || !m_first || !m_second || !m_combined) return;
   SetIdle(false);
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     if (height() < 300) frame->resize(frame->width(), frame->height() + 300 - height());
@@ -325,7 +325,7 @@ void TRavnForm::detailsClicked() {
   // The rows of an earlier press go before the new set is made: two sets of 2^30 bits would
   // hold twice the memory.
   hideDetails();
-  m_differing = std::make_shared<DifferingRows>(m_first, m_second);
+  m_differing = std::make_shared<DifferingRows>(m_first, m_second, m_combined);
   m_labelEffect1->show();
   m_table->show();
   m_table->setRows(m_differing, m_variables);
