@@ -301,14 +301,6 @@ void TSledForm::hideVerdict() {
   m_verdict->clear();
 }
 
-void TSledForm::cancelClicked() {
-  if (!IsBusy()) return;
-  m_work->Cancel();
-  SetIdle(true);
-  m_enterButton->setEnabled(true);
-  emit idle();
-}
-
 // --- Add to file
 
 void TSledForm::addToFile() {

@@ -49,7 +49,6 @@ class TSledForm : public LineListForm {
   bool checkInputs();
   void addToHistories();
   void okClicked();
-  void cancelClicked() override;
   void showVerdict(bool follows);
   void hideVerdict();
   void rowEdited() override;
