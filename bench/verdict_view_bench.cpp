@@ -77,6 +77,7 @@ void BM_EquivalenceVerdict(benchmark::State& state) {
   const std::string second = "\xD1(" + first + ")\xD8" + "1";
   auto* verdict = window->findChild<QLabel*>(QStringLiteral("RavnLabel"));
   for (auto _ : state) {
+    window->setFormulas({}, {});  // an edit: Ok is enabled again for the same pair
     window->setFormulas(first, second);
     Button(window, "EnterButton")->click();
     WaitIdle(window);
@@ -117,6 +118,7 @@ void BM_DetailsOfTwoToTheTwentyNineDifferingRows(benchmark::State& state) {
   auto* view = window->findChild<DifferenceView*>(QStringLiteral("TableForNotRavn"));
   double firstScreen = 0, wholeSet = 0;
   for (auto _ : state) {
+    window->setFormulas({}, {});
     window->setFormulas(first, second);
     Button(window, "EnterButton")->click();
     WaitIdle(window);
