@@ -13,24 +13,8 @@ using minimize_detail::CollectTargetRows;
 using minimize_detail::ForEachTargetWord;
 using minimize_detail::Implicant;
 using minimize_detail::Poller;
+using minimize_detail::TermText;
 using Phase = MinimizeProgress::Phase;
-
-// "(" literals joined by the term operator ")": a variable stands plain where the pattern
-// holds the target value and negated where it holds the other value.
-std::string TermText(const Implicant& implicant, const VariableList& variables, bool target,
-                     char inside) {
-  const int n = variables.count;
-  std::string text = "(";
-  for (int i = 0; i < n; ++i) {
-    const uint32_t bit = uint32_t{1} << (n - 1 - i);
-    if (implicant.stars & bit) continue;
-    if (((implicant.value & bit) != 0) != target) text += op::Not;
-    text += variables[i];
-    text += inside;
-  }
-  text.back() = ')';
-  return text;
-}
 
 MinimizeResult MinimizeRows(const TruthTable& table, const VariableList& variables,
                             MinimizeKind kind, Poller& poller) {

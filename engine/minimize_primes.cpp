@@ -206,4 +206,21 @@ CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vecto
   return setup;
 }
 
+// "(" literals joined by the term operator ")": a variable stands plain where the pattern
+// holds the target value and negated where it holds the other value.
+std::string TermText(const Implicant& implicant, const VariableList& variables, bool target,
+                     char inside) {
+  const int n = variables.count;
+  std::string text = "(";
+  for (int i = 0; i < n; ++i) {
+    const uint32_t bit = uint32_t{1} << (n - 1 - i);
+    if (implicant.stars & bit) continue;
+    if (((implicant.value & bit) != 0) != target) text += op::Not;
+    text += variables[i];
+    text += inside;
+  }
+  text.back() = ')';
+  return text;
+}
+
 }  // namespace truvex::minimize_detail

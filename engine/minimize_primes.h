@@ -3,6 +3,7 @@
 // of what they leave.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/evaluate.h"
@@ -51,5 +52,10 @@ struct CoverSetup {
 
 CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vector<uint32_t>& rows,
                           int n, Poller& poller);
+
+// "(" literals joined by `inside` ")": a variable stands plain where the pattern holds the
+// target value and negated where it holds the other value.
+std::string TermText(const Implicant& implicant, const VariableList& variables, bool target,
+                     char inside);
 
 }  // namespace truvex::minimize_detail

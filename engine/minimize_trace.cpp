@@ -287,17 +287,8 @@ std::string TracePatternText(const TracePattern& pattern, int variableCount) {
 std::string TraceTermText(const TracePattern& pattern, const VariableList& variables,
                           MinimizeKind kind) {
   const bool dnf = kind == MinimizeKind::Dnf;
-  const int n = variables.count;
-  std::string text = "(";
-  for (int i = 0; i < n; ++i) {
-    const uint32_t bit = uint32_t{1} << (n - 1 - i);
-    if (pattern.stars & bit) continue;
-    if (((pattern.value & bit) != 0) != dnf) text += op::Not;
-    text += variables[i];
-    text += dnf ? op::And : op::Or;
-  }
-  text.back() = ')';
-  return text;
+  return minimize_detail::TermText({pattern.value, pattern.stars}, variables, dnf,
+                                   dnf ? op::And : op::Or);
 }
 
 int TraceLiteralCount(const TracePattern& pattern, int variableCount) {
