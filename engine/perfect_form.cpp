@@ -23,6 +23,8 @@ class ClauseWriter {
 
   // Takes the rows of one walked block.
   void TakeBlock(uint64_t firstRow, std::span<const uint64_t> words, uint64_t rows) {
+    // Most blocks of a long walk hold no row to take: one vectorised pass tells.
+    if (rows == 64 * words.size() && NoneTaken(words)) return;
     for (size_t w = 0; w < words.size(); ++w) {
       const uint64_t inWord = std::min<uint64_t>(64, rows - 64 * w);
       uint64_t taken = m_takenValue ? words[w] : ~words[w];
@@ -52,6 +54,13 @@ class ClauseWriter {
   std::string TakeText() { return std::move(m_text); }
 
  private:
+  bool NoneTaken(std::span<const uint64_t> words) const {
+    const uint64_t flip = m_takenValue ? 0 : ~uint64_t{0};
+    uint64_t any = 0;
+    for (uint64_t word : words) any |= word ^ flip;
+    return any == 0;
+  }
+
   // Counts the clauses of 64 rows from `wordRow` (a multiple of 64) once no text is kept:
   // the one bits of row wordRow + i are those of wordRow plus those of i.
   void CountWord(uint64_t wordRow, uint64_t taken) {
