@@ -25,6 +25,25 @@ constexpr uint64_t kLowColumns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCul
 constexpr size_t kStackBudgetBytes = size_t{8} << 20;
 constexpr size_t kMaxBlockWords = 128;
 
+// Columns of the row bits 6 .. 12, which pick the word inside a block of kMaxBlockWords words
+// starting at a multiple of it: [negated][bit - 6][word]. Read in place by walks, so a variable
+// of these bits costs no column to build.
+constexpr int kMidBits = 7;
+static_assert(size_t{1} << kMidBits == kMaxBlockWords);
+struct MidColumns {
+  alignas(64) uint64_t words[2][kMidBits][kMaxBlockWords];
+};
+constexpr MidColumns BuildMidColumns() {
+  MidColumns columns{};
+  for (int negated = 0; negated < 2; ++negated)
+    for (int bit = 0; bit < kMidBits; ++bit)
+      for (size_t w = 0; w < kMaxBlockWords; ++w)
+        columns.words[negated][bit][w] =
+            (((w >> bit) & 1) != 0) != (negated != 0) ? ~uint64_t{0} : 0;
+  return columns;
+}
+constexpr MidColumns kMidColumns = BuildMidColumns();
+
 // Fills `lanes` lanes with one word. Takes and returns no vector by value: a vector crossing
 // a call would change the calling convention between the AVX2 clone and the default one.
 __attribute__((always_inline)) inline void Fill(Lane* target, size_t lanes, uint64_t word) {
@@ -213,6 +232,13 @@ class RowWalker {
           // The right operand is a variable: no push, and a column that is one word repeated
           // is read from a single lane in the free slot above the stack.
           Lane* a = top - m_lanesPerBlock;
+          const int bit = n - 1 - static_cast<int>(instruction.variable);
+          if (bit >= 6 && bit < 6 + kMidBits && firstWord % kMaxBlockWords == 0) {
+            const uint64_t* midColumn = kMidColumns.words[instruction.negated ? 1 : 0][bit - 6];
+            ApplyBinaryLanes<1>(instruction.rank, a, reinterpret_cast<const Lane*>(midColumn),
+                                lanes);
+            break;
+          }
           if (!column(instruction, top, 1)) {
             ApplyBinaryLanes<1>(instruction.rank, a, top, lanes);
             break;
