@@ -203,10 +203,23 @@ class RowWalker {
         }
       return false;
     };
+    // The column of a variable that picks the word inside the block, read in place; null when
+    // the variable is another one or the block does not start at a multiple of its size.
+    const bool aligned = firstWord % kMaxBlockWords == 0;
+    auto midColumn = [&](const CompiledFormula::Instruction& instruction)
+                         __attribute__((always_inline))
+                             ->const Lane* {
+      const int bit = n - 1 - static_cast<int>(instruction.variable);
+      if (!aligned || bit < 6 || bit >= 6 + kMidBits) return nullptr;
+      return reinterpret_cast<const Lane*>(kMidColumns.words[instruction.negated ? 1 : 0][bit - 6]);
+    };
     for (const auto& instruction : m_formula.m_program) {
       switch (instruction.code) {
         case CompiledFormula::Code::Variable: {
-          column(instruction, top, lanes);
+          if (const Lane* mid = midColumn(instruction))
+            for (size_t l = 0; l < lanes; ++l) top[l] = mid[l];
+          else
+            column(instruction, top, lanes);
           top += m_lanesPerBlock;
           break;
         }
@@ -232,11 +245,8 @@ class RowWalker {
           // The right operand is a variable: no push, and a column that is one word repeated
           // is read from a single lane in the free slot above the stack.
           Lane* a = top - m_lanesPerBlock;
-          const int bit = n - 1 - static_cast<int>(instruction.variable);
-          if (bit >= 6 && bit < 6 + kMidBits && firstWord % kMaxBlockWords == 0) {
-            const uint64_t* midColumn = kMidColumns.words[instruction.negated ? 1 : 0][bit - 6];
-            ApplyBinaryLanes<1>(instruction.rank, a, reinterpret_cast<const Lane*>(midColumn),
-                                lanes);
+          if (const Lane* mid = midColumn(instruction)) {
+            ApplyBinaryLanes<1>(instruction.rank, a, mid, lanes);
             break;
           }
           if (!column(instruction, top, 1)) {
