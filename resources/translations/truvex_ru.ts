@@ -923,10 +923,6 @@
         <source>Форму скорочено: показано перші %1 з %2 символів.</source>
         <translation>Форма сокращена: показаны первые %1 из %2 символов.</translation>
     </message>
-    <message>
-        <source>Вікно завдань не відкрите.</source>
-        <translation>Окно заданий не открыто.</translation>
-    </message>
 </context>
 <context>
     <name>TDetalToolsForm</name>
@@ -1637,10 +1633,6 @@
         <translation>Количество переменных</translation>
     </message>
     <message>
-        <source>Вікно завдань не відкрите.</source>
-        <translation>Окно заданий не открыто.</translation>
-    </message>
-    <message>
         <source>Копіювати всю форму</source>
         <translation>Копировать всю форму</translation>
     </message>
@@ -1762,10 +1754,6 @@
     <message>
         <source>Крок 5 з 5: запис форм</source>
         <translation>Шаг 5 из 5: запись форм</translation>
-    </message>
-    <message>
-        <source>Вікно завдань не відкрите.</source>
-        <translation>Окно заданий не открыто.</translation>
     </message>
     <message>
         <source>Позначте в меню «Мінімізація» завдання, які треба додати: «Побудова КНФ», «Побудова ДНФ» або обидва.</source>
@@ -2316,10 +2304,6 @@
     <message>
         <source>Система не містить жодного рівняння.</source>
         <translation>Система не содержит ни одного уравнения.</translation>
-    </message>
-    <message>
-        <source>Вікно завдань не відкрите.</source>
-        <translation>Окно заданий не открыто.</translation>
     </message>
 </context>
 <context>

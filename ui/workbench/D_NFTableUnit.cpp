@@ -25,6 +25,7 @@
 #include "ui/common/translation.h"
 #include "ui/common/truth_table_grid.h"
 #include "ui/shell/FonUnit.h"
+#include "ui/workbench/add_to_file.h"
 
 namespace truvex {
 namespace {
@@ -501,12 +502,8 @@ QLabel* TD_NFTableForm::formLabel(FormKind kind) const {
 
 void TD_NFTableForm::addToFile() {
   if (IsBusy() || !valueEditing() || reportUnknownValue()) return;
-  TaskFileLink* link = TaskFileLink::Of(&m_main);
-  if (!link) {
-    QMessageBox::warning(this, QStringLiteral("Truvex"),
-                         Tr(QT_TRANSLATE_NOOP("TD_NFTableForm", "Вікно завдань не відкрите.")));
-    return;
-  }
+  TaskFileLink* link = TaskWindowLink(m_main, this);
+  if (!link) return;
   const FunctionSheet& sheet = m_grid->sheet();
   AddRequest request;
   request.sender = AddSender::TableWindow;

@@ -34,6 +34,7 @@
 #include "ui/shell/FonUnit.h"
 #include "ui/workbench/InputFormUnit.h"
 #include "ui/workbench/InputFormUnitPrivate.h"
+#include "ui/workbench/add_to_file.h"
 #include "ui/workbench/truth_table_view.h"
 
 namespace truvex {
@@ -87,12 +88,8 @@ void TInputForm::addToFile() {
   if (IsBusy() || m_edit->formulaText().empty() || !checkFormula()) return;
   const std::string text = m_edit->formulaText();
   m_listBox->AddToHistoryList(text);
-  TaskFileLink* link = TaskFileLink::Of(&m_main);
-  if (!link) {
-    QMessageBox::warning(this, QStringLiteral("Truvex"),
-                         Tr(QT_TRANSLATE_NOOP("TInputForm", "Вікно завдань не відкрите.")));
-    return;
-  }
+  TaskFileLink* link = TaskWindowLink(m_main, this);
+  if (!link) return;
   AddRequest request;
   request.sender = AddSender::FormulaWindow;
   request.data = {text};

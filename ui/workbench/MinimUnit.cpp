@@ -25,6 +25,7 @@
 #include "ui/common/pictures.h"
 #include "ui/common/task_file_link.h"
 #include "ui/shell/FonUnit.h"
+#include "ui/workbench/add_to_file.h"
 #include "ui/workbench/form_list_view.h"
 #include "ui/workbench/minim_trace_button.h"
 
@@ -508,12 +509,8 @@ void TMinimForm::addToFile() {
   if (!checkFormula()) return;
   const std::string text = m_edit->formulaText();
   m_listBox->AddToHistoryList(text);
-  TaskFileLink* link = TaskFileLink::Of(&m_main);
-  if (!link) {
-    QMessageBox::warning(this, QStringLiteral("Truvex"),
-                         Tr(QT_TRANSLATE_NOOP("TMinimForm", "Вікно завдань не відкрите.")));
-    return;
-  }
+  TaskFileLink* link = TaskWindowLink(m_main, this);
+  if (!link) return;
   AddRequest request;
   request.sender = AddSender::MinimizationWindow;
   request.data = {text};

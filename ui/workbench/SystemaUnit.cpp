@@ -30,6 +30,7 @@
 #include "ui/common/task_file_link.h"
 #include "ui/common/translation.h"
 #include "ui/shell/FonUnit.h"
+#include "ui/workbench/add_to_file.h"
 #include "ui/workbench/solution_view.h"
 
 namespace truvex {
@@ -327,12 +328,8 @@ void TSystemaForm::addToFile() {
     return;
   }
   m_history->AddAllToHistoryList(lines);
-  TaskFileLink* link = TaskFileLink::Of(&m_main);
-  if (!link) {
-    QMessageBox::warning(this, QStringLiteral("Truvex"),
-                         Tr(QT_TRANSLATE_NOOP("TSystemaForm", "Вікно завдань не відкрите.")));
-    return;
-  }
+  TaskFileLink* link = TaskWindowLink(m_main, this);
+  if (!link) return;
   AddRequest request;
   request.sender = AddSender::EquationWindow;
   request.data = lines;

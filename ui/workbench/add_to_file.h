@@ -11,11 +11,14 @@ namespace truvex {
 
 class TFonForm;
 
-// The check marks of the items that choose the tasks, index k-1 for task kind k.
-std::array<bool, kTaskKinds> CheckedTaskItems(const TFonForm& main);
+class TaskFileLink;
 
-// Runs the add protocol with the items' check marks; without a task table window, says so
-// in a message box over `sender` and refuses.
+// The task table window's link; without a task table window, says so in a message box over
+// `sender` and gives null.
+TaskFileLink* TaskWindowLink(TFonForm& main, QWidget* sender);
+
+// Runs the add protocol with the check marks of every item that chooses a task; refuses as
+// TaskWindowLink does.
 AddResult AddToTaskFile(TFonForm& main, QWidget* sender, AddRequest request);
 
 }  // namespace truvex
