@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include "engine/notation.h"
+#include "ui/common/ErrorUnit.h"
 #include "ui/common/logic_codec.h"
 
 namespace truvex {
@@ -53,6 +54,18 @@ FormulaEdit::FormulaEdit(QWidget* parent) : QLineEdit(parent) {
 
 std::string FormulaEdit::formulaText() const {
   return FromDisplay(text());
+}
+
+CheckResult FormulaEdit::checkFormula() {
+  CheckContext context;
+  context.errorCaretPos = cursorPosition();
+  context.reporter = GuiErrorReporter();
+  CheckResult result = CheckFormula(formulaText(), context);
+  if (!result.passed) {
+    setFocus();
+    setCursorPosition(context.errorCaretPos);
+  }
+  return result;
 }
 
 void FormulaEdit::setFormulaText(std::string_view bytes) {

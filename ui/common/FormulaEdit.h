@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/check.h"
+
 namespace truvex {
 
 class FormulaEdit : public QLineEdit {
@@ -20,6 +22,9 @@ class FormulaEdit : public QLineEdit {
   std::string formulaText() const;
   // Replaces the field's content with the given bytes, shown in the logic display.
   void setFormulaText(std::string_view bytes);
+  // Checks the field's formula, a fault reported in the error window; on a fault the field
+  // takes the focus with the caret where the fault is.
+  CheckResult checkFormula();
 
   // Whether typed and pasted spaces are discarded (on by default; the test answer keeps them).
   void setDropSpaces(bool drop);

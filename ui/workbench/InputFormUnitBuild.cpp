@@ -41,18 +41,10 @@ using input_form::Tr;
 // --- Checking and Ok
 
 bool TInputForm::checkFormula() {
-  const std::string text = m_edit->formulaText();
-  if (text.empty()) return false;
-  CheckContext context;
-  context.errorCaretPos = m_edit->cursorPosition();
-  context.reporter = GuiErrorReporter();
-  CheckResult result = CheckFormula(text, context);
+  if (m_edit->formulaText().empty()) return false;
+  const CheckResult result = m_edit->checkFormula();
   m_variables = result.variables;
-  if (!result.passed) {
-    m_edit->setFocus();
-    m_edit->setCursorPosition(context.errorCaretPos);
-    return false;
-  }
+  if (!result.passed) return false;
   m_compiled = std::make_shared<const CompiledFormula>(result.upperText, result.variables);
   return true;
 }

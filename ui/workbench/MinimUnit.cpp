@@ -243,16 +243,7 @@ bool TMinimForm::checkFormula() {
     m_edit->setFocus();
     return false;
   }
-  CheckContext context;
-  context.errorCaretPos = m_edit->cursorPosition();
-  context.reporter = GuiErrorReporter();
-  const CheckResult result = CheckFormula(text, context);
-  if (!result.passed) {
-    m_edit->setFocus();
-    m_edit->setCursorPosition(context.errorCaretPos);
-    return false;
-  }
-  return true;
+  return m_edit->checkFormula().passed;
 }
 
 void TMinimForm::okClicked() {

@@ -229,14 +229,7 @@ bool TRavnForm::checkOne(FormulaEdit* edit) {
     edit->setFocus();
     return false;
   }
-  CheckContext context;
-  context.errorCaretPos = edit->cursorPosition();
-  context.reporter = GuiErrorReporter();
-  const CheckResult result = CheckFormula(text, context);
-  if (result.passed) return true;
-  edit->setFocus();
-  edit->setCursorPosition(context.errorCaretPos);
-  return false;
+  return edit->checkFormula().passed;
 }
 
 bool TRavnForm::checkFormulas() {

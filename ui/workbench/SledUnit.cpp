@@ -242,15 +242,7 @@ bool TSledForm::checkInputs() {
     m_edit->setFocus();
     return false;
   }
-  CheckContext context;
-  context.errorCaretPos = m_edit->cursorPosition();
-  context.reporter = GuiErrorReporter();
-  if (!CheckFormula(conclusion(), context).passed) {
-    m_edit->setFocus();
-    m_edit->setCursorPosition(context.errorCaretPos);
-    return false;
-  }
-  return true;
+  return m_edit->checkFormula().passed;
 }
 
 void TSledForm::addToHistories() {
