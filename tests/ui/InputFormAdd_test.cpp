@@ -14,25 +14,13 @@ namespace {
 // Adding twice to a task table reached through the task table window's link.
 class AddToFileTest : public InputFormTest {
  protected:
-  void SetUp() override {
-    TaskFileLink::Install(&m_bench.main(), [this](const AddRequest& request) {
-      AddContext context;
-      context.caption = "Logic.tvf";
-      context.ask = [this](const WarnRequest& ask) {
-        m_asked.push_back(ask.mode);
-        return m_answer;
-      };
-      const AddResult result = AddToTaskTable(m_table, request, context);
-      m_outcomes.push_back(result.outcome);
-      return result;
-    });
-  }
   void addToFile() { QTest::mouseClick(find<QToolButton>("AddToFileButton"), Qt::LeftButton); }
 
-  TaskTable m_table;
-  WarnButton m_answer = WarnButton::Cancel;
-  std::vector<WarnMode> m_asked;
-  std::vector<AddOutcome> m_outcomes;
+  testing::RecordingTaskTable m_file{&m_bench.main()};
+  TaskTable& m_table = m_file.table;
+  WarnButton& m_answer = m_file.answer;
+  std::vector<WarnMode>& m_asked = m_file.asked;
+  std::vector<AddOutcome>& m_outcomes = m_file.outcomes;
 };
 
 TEST_F(AddToFileTest, TheSameFormulaTwiceAsksOnlyWhenTheTasksDiffer) {

@@ -342,23 +342,14 @@ class MinimAddToFileTest : public MinimFormTest {
  protected:
   void SetUp() override {
     MinimFormTest::SetUp();
-    TaskFileLink::Install(&m_bench.main(), [this](const AddRequest& request) {
-      AddContext context;
-      context.caption = "Logic.tvf";
-      context.ask = [this](const WarnRequest& ask) {
-        m_asked.push_back(ask.mode);
-        return WarnButton::Add;
-      };
-      const AddResult result = AddToTaskTable(m_table, request, context);
-      m_outcomes.push_back(result.outcome);
-      return result;
-    });
+    m_file.answer = WarnButton::Add;
   }
   void addToFile() { QTest::mouseClick(find<QToolButton>("AddToFileButton"), Qt::LeftButton); }
 
-  TaskTable m_table;
-  std::vector<WarnMode> m_asked;
-  std::vector<AddOutcome> m_outcomes;
+  testing::RecordingTaskTable m_file{&m_bench.main()};
+  TaskTable& m_table = m_file.table;
+  std::vector<WarnMode>& m_asked = m_file.asked;
+  std::vector<AddOutcome>& m_outcomes = m_file.outcomes;
 };
 
 TEST_F(MinimAddToFileTest, TheCheckedKindsAreTheTasks) {
