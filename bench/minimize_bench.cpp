@@ -111,6 +111,22 @@ void CountSizes(benchmark::internal::Benchmark* bench) {
 }
 BENCHMARK(BM_CountMinimalForms)->Apply(CountSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The least literal count alone (no counting work allowed), over the same functions.
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_LeastLiteralCount/10/'
+void BM_LeastLiteralCount(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto kind = static_cast<MinimizeKind>(state.range(1));
+  const TruthTable table = RandomFunction(n, static_cast<int>(state.range(2)));
+  const VariableList variables = Letters(n);
+  MinimalFormsCount result;
+  for (auto _ : state) {
+    result = CountMinimalForms(table, variables, kind, nullptr, {}, 1);
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["literals"] = static_cast<double>(result.literalCount);
+}
+BENCHMARK(BM_LeastLiteralCount)->Apply(CountSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 // The merging passes alone, on random functions (shape 0) and on functions false on a few

@@ -3,33 +3,44 @@
 #include <cmath>
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcModel.hpp>
+#include <coin/CbcSolver.hpp>
+#include <coin/ClpEventHandler.hpp>
 #include <coin/CoinPackedMatrix.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
+#include <csignal>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
 namespace truvex::minimize_detail {
 namespace {
 
-// Stops the solver when the token is set; checked at every node and solution.
-class CancelWatch : public CbcEventHandler {
+// Ends every linear solve at its next iteration once the token is set, so that a cancel is
+// seen inside the root's cuts and heuristics too, which can run for seconds without a node.
+class LinearCancelWatch : public ClpEventHandler {
  public:
-  explicit CancelWatch(Poller& poller) : m_poller(poller) {}
-  CbcAction event(CbcEvent) override {
-    try {
-      m_poller.Poll();
-    } catch (const minimize_detail::Cancelled&) {
-      m_cancelled = true;
-      return stop;
-    }
-    return noAction;
-  }
-  CbcEventHandler* clone() const override { return new CancelWatch(*this); }
-  bool WasCancelled() const { return m_cancelled; }
+  explicit LinearCancelWatch(const Poller& poller) : m_poller(poller) {}
+  int event(Event) override { return m_poller.CancelSeen() ? 0 : -1; }
+  ClpEventHandler* clone() const override { return new LinearCancelWatch(*this); }
 
  private:
-  Poller& m_poller;
-  bool m_cancelled = false;
+  const Poller& m_poller;
+};
+
+// Stops the branch and bound (and the small ones its heuristics start) at its next event once
+// the token is set.
+class SearchCancelWatch : public CbcEventHandler {
+ public:
+  explicit SearchCancelWatch(const Poller& poller) : m_poller(poller) {}
+  CbcAction event(CbcEvent) override {
+    if (!m_poller.CancelSeen()) return noAction;
+    if (model_) model_->sayEventHappened();
+    return stop;
+  }
+  CbcEventHandler* clone() const override { return new SearchCancelWatch(*this); }
+
+ private:
+  const Poller& m_poller;
 };
 
 }  // namespace
@@ -55,16 +66,29 @@ uint64_t LeastCoverCost(const CoverTable& table, Poller& poller) {
   solver.loadProblem(matrix, columnLower.data(), columnUpper.data(), objective.data(),
                      rowLower.data(), rowUpper.data());
   for (int c = 0; c < columnCount; ++c) solver.setInteger(c);
+  LinearCancelWatch linearWatch(poller);
+  solver.getModelPtr()->passInEventHandler(&linearWatch);
 
+  // The solver's own driver, with its default preprocessing, cuts and heuristics: on the
+  // cyclic tables of ten variables its cuts close the gap at the root, where a bare branch and
+  // bound needs thousands of nodes.
   CbcModel model(solver);
-  model.setLogLevel(0);
-  model.messageHandler()->setLogLevel(0);
-  CancelWatch watch(poller);
-  model.passInEventHandler(&watch);
+  SearchCancelWatch searchWatch(poller);
+  model.passInEventHandler(&searchWatch);
   poller.Poll();
-  model.branchAndBound();
-  const auto* handler = dynamic_cast<const CancelWatch*>(model.getEventHandler());
-  if ((handler && handler->WasCancelled()) || model.isSecondsLimitReached()) throw Cancelled{};
+  {
+    // The driver reads its arguments through global state and sets its own interrupt
+    // handler: one run at a time, and the program's handler is put back afterwards.
+    static std::mutex driverInUse;
+    const std::lock_guard<std::mutex> lock(driverInUse);
+    struct sigaction interrupt {};
+    sigaction(SIGINT, nullptr, &interrupt);
+    CbcSolverUsefulData settings;
+    CbcMain0(model, settings);
+    const char* arguments[] = {"truvex", "-log", "0", "-solve", "-quit"};
+    CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, nullptr, settings);
+    sigaction(SIGINT, &interrupt, nullptr);
+  }
   poller.Poll();
   if (!model.isProvenOptimal()) throw std::runtime_error("cover program not solved");
   return static_cast<uint64_t>(std::llround(model.getObjValue()));

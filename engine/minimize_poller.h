@@ -62,6 +62,8 @@ class Poller {
     if (m_progress) m_progress(m_state);
     if (IsCancelled(m_cancel)) throw Cancelled{};
   }
+  // Whether the token is set, without reporting or throwing (for code that must not throw).
+  bool CancelSeen() const { return IsCancelled(m_cancel); }
   // Reports the phase as complete.
   void Finish() {
     m_done = m_state.total ? m_state.total : m_done;

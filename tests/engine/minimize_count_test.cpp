@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/minimize.h"
@@ -128,6 +130,29 @@ TEST(CountMinimalForms, StopsWhenCancelled) {
   CancelToken token;
   token.Cancel();
   const MinimalFormsCount counted = CountMinimalForms(table, Letters(9), MinimizeKind::Dnf, &token);
+  EXPECT_FALSE(counted.success);
+  EXPECT_FALSE(counted.countKnown);
+}
+
+// A 12-variable table keeps the 0-1 solver busy for minutes: a cancel from another thread
+// must end it inside its root cuts and heuristics, not at its next branch.
+TEST(CountMinimalForms, StopsInsideTheSolverWhenCancelledFromAnotherThread) {
+  std::mt19937_64 random(12);
+  const TruthTable table = RandomTable(12, random);
+  CancelToken token;
+  MinimizeProgress::Phase reached = MinimizeProgress::Phase::Collect;
+  std::thread canceller;
+  const MinimalFormsCount counted = CountMinimalForms(
+      table, Letters(12), MinimizeKind::Dnf, &token, [&](const MinimizeProgress& at) {
+        reached = at.phase;
+        if (at.phase == MinimizeProgress::Phase::Cover && !canceller.joinable())
+          canceller = std::thread([&token] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            token.Cancel();
+          });
+      });
+  canceller.join();
+  EXPECT_EQ(reached, MinimizeProgress::Phase::Cover);
   EXPECT_FALSE(counted.success);
   EXPECT_FALSE(counted.countKnown);
 }
