@@ -1,0 +1,135 @@
+#include "engine/minimal_form_stream.h"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+#include "engine/perfect_form.h"
+
+namespace truvex {
+namespace {
+
+// Up to this many variables every minimal form is listed within a fraction of a second, so the
+// summary is read off the list; beyond it the forms are counted without listing them.
+constexpr int kListFirstVariables = 8;
+
+// The most text the listing may hold (as MinimizeTable allows). Each literal takes at least
+// its name and the operator or parenthesis after it, so a known count tells at once whether
+// the forms can fit, without a listing that would only end in the same refusal.
+constexpr uint64_t kMaxListedBytes = uint64_t{1} << 30;
+
+bool BeyondListing(const MinimalFormsSummary& summary) {
+  if (!summary.countKnown || summary.literalCount == 0) return false;
+  return summary.formCount > kMaxListedBytes / (2 * summary.literalCount);
+}
+
+}  // namespace
+
+MinimalFormStream::MinimalFormStream(TruthTable table, const VariableList& variables,
+                                     MinimizeKind kind, const CancelToken* cancel,
+                                     const MinimizeProgressCallback& progress)
+    : m_table(std::move(table)), m_variables(variables), m_kind(kind) {
+  Summarize(cancel, progress);
+}
+
+MinimalFormStream::~MinimalFormStream() = default;
+
+std::unique_ptr<MinimalFormStream> MinimalFormStream::OfFormula(
+    std::string_view formulaText, MinimizeKind kind, const CancelToken* cancel,
+    const MinimizeProgressCallback& progress) {
+  const std::string upper = ToUpperLatin(formulaText);
+  const VariableList variables = ExtractVariables(upper).variables;
+  MinimalFormsSummary refused;
+  try {
+    const CompiledFormula formula(upper, variables);
+    MinimizeProgress at{MinimizeProgress::Phase::Collect, 0, formula.RowCount()};
+    if (progress) progress(at);
+    std::optional<TruthTable> table = ComputeTruthTable(formula, cancel);
+    if (table) {
+      at.done = at.total;
+      if (progress) progress(at);
+      return std::make_unique<MinimalFormStream>(std::move(*table), variables, kind, cancel,
+                                                 progress);
+    }
+  } catch (const std::bad_alloc&) {
+    refused.tooLarge = true;
+  }
+  // Cancelled, or the table itself beyond memory: a stream that says so and lists nothing.
+  return std::unique_ptr<MinimalFormStream>(new MinimalFormStream(kind, refused));
+}
+
+MinimalFormStream::MinimalFormStream(MinimizeKind kind, const MinimalFormsSummary& refused)
+    : m_kind(kind), m_summary(refused), m_listed(true), m_tooLarge(refused.tooLarge) {}
+
+void MinimalFormStream::Summarize(const CancelToken* cancel,
+                                  const MinimizeProgressCallback& progress) {
+  if (m_variables.count <= kListFirstVariables) {
+    if (List(cancel, progress)) {
+      m_summary.success = true;
+      m_summary.countKnown = true;
+      m_summary.formCount = m_forms.size();
+      m_summary.literalCount = static_cast<uint64_t>(CountNameOccurrences(m_forms.front()));
+      return;
+    }
+    if (!m_tooLarge) return;  // cancelled
+    m_tooLarge = false;       // too many to list; counting may still tell how many
+  }
+  const MinimalFormsCount counted =
+      CountMinimalForms(m_table, m_variables, m_kind, cancel, progress);
+  m_summary.success = counted.success;
+  m_summary.tooLarge = counted.tooLarge;
+  m_summary.literalCount = counted.literalCount;
+  m_summary.countKnown = counted.countKnown;
+  m_summary.formCount = counted.formCount;
+  if (counted.tooLarge || BeyondListing(m_summary)) {
+    m_tooLarge = true;
+    m_table = TruthTable::Zero(0);
+  }
+}
+
+bool MinimalFormStream::List(const CancelToken* cancel, const MinimizeProgressCallback& progress) {
+  MinimizeResult listed = MinimizeTable(m_table, m_variables, m_kind, cancel, progress);
+  if (!listed.success) {
+    if (listed.tooLarge) m_tooLarge = true;
+    return false;
+  }
+  m_forms = std::move(listed.forms);
+  m_listed = true;
+  m_table = TruthTable::Zero(0);
+  return true;
+}
+
+MinimalFormsPiece MinimalFormStream::Next(size_t maxForms, const CancelToken* cancel,
+                                          const MinimizeProgressCallback& progress) {
+  std::lock_guard lock(m_mutex);
+  MinimalFormsPiece piece;
+  if (m_tooLarge) {
+    piece.status = MinimalFormsPiece::Status::TooLarge;
+    return piece;
+  }
+  if (!m_listed && !List(cancel, progress)) {
+    piece.status =
+        m_tooLarge ? MinimalFormsPiece::Status::TooLarge : MinimalFormsPiece::Status::Cancelled;
+    return piece;
+  }
+  if (IsCancelled(cancel)) return piece;
+  const size_t count = std::min(maxForms, m_forms.size() - m_position);
+  try {
+    piece.forms.reserve(count);
+  } catch (const std::bad_alloc&) {
+    piece.status = MinimalFormsPiece::Status::TooLarge;
+    return piece;
+  }
+  const auto first = m_forms.begin() + static_cast<std::ptrdiff_t>(m_position);
+  std::move(first, first + static_cast<std::ptrdiff_t>(count), std::back_inserter(piece.forms));
+  m_position += count;
+  if (m_position == m_forms.size()) {
+    // All handed out: the memory goes back at once, and later calls find nothing left.
+    std::vector<std::string>().swap(m_forms);
+    m_position = 0;
+  }
+  piece.status = MinimalFormsPiece::Status::Forms;
+  return piece;
+}
+
+}  // namespace truvex
