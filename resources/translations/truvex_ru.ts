@@ -1724,10 +1724,6 @@
         <translation>Минимальные ДНФ</translation>
     </message>
     <message>
-        <source>усього</source>
-        <translation>всего</translation>
-    </message>
-    <message>
         <source>(Будуються мінімальні ДНФ ...)</source>
         <translation>(Строятся минимальные ДНФ ...)</translation>
     </message>
@@ -1766,6 +1762,34 @@
     <message>
         <source>Як знайдено мінімальні форми: кроки та карта Карно</source>
         <translation>Как найдены минимальные формы: шаги и карта Карно</translation>
+    </message>
+    <message>
+        <source>кількість невідома</source>
+        <translation>количество неизвестно</translation>
+    </message>
+    <message>
+        <source>(літералів: %1)</source>
+        <translation>(литералов: %1)</translation>
+    </message>
+    <message>
+        <source>(літералів у кожній: %1)</source>
+        <translation>(литералов в каждой: %1)</translation>
+    </message>
+    <message>
+        <source>Мінімальних КНФ так багато, що переглянути їх по черзі неможливо: вони не вміщуються в пам&apos;ять.</source>
+        <translation>Минимальных КНФ так много, что просмотреть их по очереди невозможно: они не помещаются в память.</translation>
+    </message>
+    <message>
+        <source>Мінімальних ДНФ так багато, що переглянути їх по черзі неможливо: вони не вміщуються в пам&apos;ять.</source>
+        <translation>Минимальных ДНФ так много, что просмотреть их по очереди невозможно: они не помещаются в память.</translation>
+    </message>
+    <message>
+        <source>(Вибираються наступні мінімальні ДНФ ...)</source>
+        <translation>(Выбираются следующие минимальные ДНФ ...)</translation>
+    </message>
+    <message>
+        <source>(Вибираються наступні мінімальні КНФ ...)</source>
+        <translation>(Выбираются следующие минимальные КНФ ...)</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "engine/check.h"
 #include "engine/evaluate.h"
 #include "engine/minimize.h"
+#include "engine/perfect_form.h"
 #include "tasks/add_protocol.h"
 #include "ui/common/FormulaEdit.h"
 #include "ui/common/history_list.h"
@@ -48,15 +50,18 @@ bool SameFunction(const std::string& formula, const std::string& form) {
   return IsTautology(both).value_or(false);
 }
 
-// A function of nine variables A … I given by the sum of its true rows; row r takes bit r % 64
-// of the (r / 64)-th number of a SplitMix64 stream seeded with 9 * 1000003 + index. Index 3
-// has too many minimal DNFs for memory; index 5 has 5 760 minimal DNFs, found fast, and far
-// more minimal CNFs, which take long.
-std::string NineVariableFunction(int index) {
-  uint64_t state = 9u * 1000003u + static_cast<uint64_t>(index);
+// A function of n variables A, B, … given by the sum of its true rows; row r takes bit r % 64
+// of the (r / 64)-th number of a SplitMix64 stream seeded with n * 1000003 + index. Of nine
+// variables, index 0 has 13 934 592 minimal DNFs of 604 literals, counted at once and far too
+// many to list; index 3 has 874 800, counted at once, but found too many for memory only by
+// listing them; index 5 has 5 760 minimal DNFs, found fast, and far more minimal CNFs, which
+// take long. Of ten variables, index 0 has minimal DNFs of 1 238 literals whose number takes
+// too long to count, and whose listing takes minutes.
+std::string BenchmarkFunction(int n, int index) {
+  uint64_t state = static_cast<uint64_t>(n) * 1000003u + static_cast<uint64_t>(index);
   std::string text;
   uint64_t word = 0;
-  for (uint32_t row = 0; row < 512; ++row) {
+  for (uint32_t row = 0; row < (1u << n); ++row) {
     if (row % 64 == 0) {
       uint64_t z = (state += 0x9E3779B97F4A7C15ull);
       z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -65,14 +70,19 @@ std::string NineVariableFunction(int index) {
     }
     if (!((word >> (row % 64)) & 1)) continue;
     std::string term = "(";
-    for (int bit = 8; bit >= 0; --bit) {
+    for (int bit = n - 1; bit >= 0; --bit) {
       if (term.size() > 1) term += kAnd;
       if (!((row >> bit) & 1)) term += kNot;
-      term += static_cast<char>('A' + 8 - bit);
+      term += static_cast<char>('A' + n - 1 - bit);
     }
     text += (text.empty() ? "" : kOr) + term + ")";
   }
   return text;
+}
+
+// A number as the window writes it.
+QString Number(uint64_t number) {
+  return QLocale().toString(static_cast<qulonglong>(number));
 }
 
 class MinimFormTest : public ::testing::Test {
@@ -388,7 +398,7 @@ TEST_F(MinimAddToFileTest, WithoutAKindNothingIsAddedAndTheUserIsTold) {
 
 TEST_F(MinimFormTest, CancelAnswersAtOnceAndKeepsWhatIsShown) {
   trigger("NewKNFDNF");
-  window()->loadFormula(NineVariableFunction(5));
+  window()->loadFormula(BenchmarkFunction(9, 5));
   QTest::mouseClick(ok(), Qt::LeftButton);
   ASSERT_TRUE(window()->IsBusy());
   EXPECT_FALSE(edit()->isEnabled());
@@ -408,7 +418,9 @@ TEST_F(MinimFormTest, CancelAnswersAtOnceAndKeepsWhatIsShown) {
   EXPECT_FALSE(find<QWidget>("MessagePanel")->isVisible());
   EXPECT_FALSE(table("MinimTableK")->isVisible());
   ASSERT_TRUE(table("MinimTableD")->isVisible());
-  EXPECT_EQ(forms("MinimTableD").size(), 5760u);  // a long list, shown lazily
+  // A long list: its count at once, its first forms shown, the rest fetched on scrolling.
+  EXPECT_TRUE(find<QLabel>("MinimDLabel")->text().contains(Number(5760)));
+  EXPECT_EQ(forms("MinimTableD").size(), TMinimForm::kFormsPerFetch);
   EXPECT_TRUE(SameFunction(edit()->formulaText(), forms("MinimTableD").back()));
   // Closing works again once idle.
   window()->parentWidget()->close();
@@ -417,7 +429,7 @@ TEST_F(MinimFormTest, CancelAnswersAtOnceAndKeepsWhatIsShown) {
 
 TEST_F(MinimFormTest, ClosingIsRefusedWhileBusy) {
   trigger("NewDNF");
-  window()->loadFormula(NineVariableFunction(3));
+  window()->loadFormula(BenchmarkFunction(9, 3));
   QTest::mouseClick(ok(), Qt::LeftButton);
   ASSERT_TRUE(window()->IsBusy());
   window()->parentWidget()->close();
@@ -427,17 +439,110 @@ TEST_F(MinimFormTest, ClosingIsRefusedWhileBusy) {
   EXPECT_FALSE(window()->IsBusy());
 }
 
-TEST_F(MinimFormTest, FormsTooManyForMemoryAreSaidSoNotShownEmpty) {
+TEST_F(MinimFormTest, FormsTooManyForMemoryAreCountedAndSaidSoNotShownEmpty) {
+  struct Case {
+    int index;
+    uint64_t count;
+  };
+  // Refused at once from the count; refused when the listing outgrows memory.
+  for (const Case test : {Case{0, 13934592}, Case{3, 874800}}) {
+    SCOPED_TRACE(test.index);
+    trigger("NewDNF");
+    window()->loadFormula(BenchmarkFunction(9, test.index));
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !window()->IsBusy(); }, 120000));
+    auto* note = find<QLabel>("MinimDNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("пам'ять")));
+    // The count is an answer, with the literal count of every form.
+    const QString label = find<QLabel>("MinimDLabel")->text();
+    EXPECT_TRUE(find<QLabel>("MinimDLabel")->isVisible());
+    EXPECT_TRUE(label.contains(Number(test.count))) << label.toStdString();
+    if (test.index == 0) {
+      EXPECT_TRUE(label.contains(QStringLiteral("604"))) << label.toStdString();
+    }
+    EXPECT_FALSE(table("MinimTableD")->isVisible());
+    EXPECT_FALSE(ok()->isEnabled());
+    trigger("NewDNF");  // closed
+  }
+}
+
+TEST_F(MinimFormTest, TheListTellsItsCountFirstAndFetchesMoreAsItIsScrolled) {
   trigger("NewDNF");
-  window()->loadFormula(NineVariableFunction(3));
-  QTest::mouseClick(ok(), Qt::LeftButton);
-  ASSERT_TRUE(WaitUntil([&] { return !window()->IsBusy(); }, 120000));
-  auto* note = find<QLabel>("MinimDNote");
-  EXPECT_TRUE(note->isVisible());
-  EXPECT_TRUE(note->text().contains(QStringLiteral("пам'ять")));
-  EXPECT_TRUE(find<QLabel>("MinimDLabel")->isVisible());
-  EXPECT_FALSE(table("MinimTableD")->isVisible());
+  const std::string formula = BenchmarkFunction(9, 5);
+  window()->loadFormula(formula);
+  pressOk();
+  const Forms all = Minimize(formula, MinimizeKind::Dnf).forms;
+  ASSERT_EQ(all.size(), 5760u);
+  const QString label = find<QLabel>("MinimDLabel")->text();
+  EXPECT_TRUE(label.contains(Number(5760))) << label.toStdString();
+  EXPECT_TRUE(label.contains(Number(static_cast<uint64_t>(CountNameOccurrences(all[0])))));
+  FormListView* list = table("MinimTableD");
+  const size_t page = TMinimForm::kFormsPerFetch;
+  EXPECT_EQ(forms("MinimTableD"), Forms(all.begin(), all.begin() + page));
+
+  // Scrolled to its end, the list fetches the next forms and keeps the keys.
+  list->setFocus();
+  list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  waitIdle();
+  EXPECT_EQ(forms("MinimTableD"), Forms(all.begin(), all.begin() + 2 * page));
+  EXPECT_TRUE(list->hasFocus());
   EXPECT_FALSE(ok()->isEnabled());
+  // Going down past the last form with the keys does the same.
+  list->setCurrentIndex(list->model()->index(static_cast<int>(2 * page) - 1, 0));
+  QTest::keyClick(list, Qt::Key_Down);
+  waitIdle();
+  EXPECT_EQ(forms("MinimTableD").size(), 3 * page);
+
+  // To the end, and no further.
+  for (int fetch = 0; fetch < 40 && list->model()->canFetchMore({}); ++fetch) {
+    list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    waitIdle();
+  }
+  EXPECT_FALSE(list->model()->canFetchMore({}));
+  EXPECT_EQ(forms("MinimTableD"), all);
+}
+
+TEST_F(MinimFormTest, ACancelledFetchKeepsWhatIsShownUntilTheUserScrollsOn) {
+  trigger("NewDNF");
+  window()->loadFormula(BenchmarkFunction(9, 5));
+  pressOk();
+  FormListView* list = table("MinimTableD");
+  const Forms shown = forms("MinimTableD");
+  list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  ASSERT_TRUE(window()->IsBusy());
+  cancel()->click();  // before the fetched forms are delivered
+  EXPECT_FALSE(window()->IsBusy());
+  QTest::qWait(50);
+  // Nothing fetched, and the list does not ask again by itself.
+  EXPECT_FALSE(window()->IsBusy());
+  EXPECT_EQ(forms("MinimTableD"), shown);
+  EXPECT_TRUE(list->isVisible());
+  // The user scrolls on: the same next forms come.
+  list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  ASSERT_TRUE(WaitUntil([&] { return forms("MinimTableD").size() == 2 * shown.size(); }));
+  waitIdle();
+  const Forms now = forms("MinimTableD");
+  EXPECT_EQ(Forms(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(shown.size())), shown);
+}
+
+// Ten variables: the literal count shows within about a second, while the forms are still
+// being listed; Cancel leaves it shown.
+TEST_F(MinimFormTest, TheLiteralCountShowsWhileTheFormsAreStillSought) {
+  trigger("NewDNF");
+  window()->loadFormula(BenchmarkFunction(10, 0));
+  QTest::mouseClick(ok(), Qt::LeftButton);
+  auto* label = find<QLabel>("MinimDLabel");
+  ASSERT_TRUE(WaitUntil([&] { return label->isVisible(); }, 60000));
+  EXPECT_TRUE(window()->IsBusy());
+  EXPECT_TRUE(label->text().contains(Number(1238))) << label->text().toStdString();
+  EXPECT_TRUE(label->text().contains(QStringLiteral("кількість невідома")))
+      << label->text().toStdString();
+  QTest::mouseClick(cancel(), Qt::LeftButton);
+  EXPECT_FALSE(window()->IsBusy());
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_FALSE(table("MinimTableD")->isVisible());
+  EXPECT_TRUE(ok()->isEnabled());
 }
 
 }  // namespace

@@ -25,28 +25,15 @@
 #include "ui/common/pictures.h"
 #include "ui/common/task_file_link.h"
 #include "ui/shell/FonUnit.h"
+#include "ui/workbench/MinimUnitPrivate.h"
 #include "ui/workbench/add_to_file.h"
 #include "ui/workbench/form_list_view.h"
 #include "ui/workbench/minim_trace_button.h"
 
 namespace truvex {
-namespace {
 
-// A text of this window in the current language (dictionary context "TMinimForm").
-QString Tr(const char* source) {
-  return QCoreApplication::translate("TMinimForm", source);
-}
-
-constexpr int kProgressIntervalMs = 100;
-
-}  // namespace
-
-// Where the running minimization stands; written by the worker, read by the progress timer.
-struct TMinimForm::Progress {
-  std::atomic<int> phase{-1};
-  std::atomic<uint64_t> done{0};
-  std::atomic<uint64_t> total{0};
-};
+using minim_form::kProgressIntervalMs;
+using minim_form::Tr;
 
 TMinimForm::TMinimForm(TFonForm& main, QWidget* parent)
     : WorkbenchForm(main, QStringLiteral("MinimForm"), QStringLiteral("MINIM"), parent),
@@ -85,7 +72,7 @@ void TMinimForm::createControls() {
   m_edit->setOkButton(m_enterButton);
 
   const auto makeKind = [this](const char* label, const char* table, const char* note) {
-    KindView kind{new QLabel(this), new FormListView(this), new QLabel(this)};
+    KindView kind{new QLabel(this), new FormListView(this), new QLabel(this), nullptr};
     kind.label->setObjectName(QString::fromLatin1(label));
     QFont bold = kind.label->font();
     bold.setBold(true);
@@ -117,6 +104,10 @@ void TMinimForm::createControls() {
   connect(m_addToFileButton, &QToolButton::clicked, this, &TMinimForm::addToFile);
   for (FormListView* table : {m_conjunctive.table, m_disjunctive.table})
     connect(table, &QAbstractItemView::pressed, this, &TMinimForm::closeHistories);
+  connect(m_conjunctive.table->formModel(), &FormListModel::moreWanted, this,
+          [this] { moreWanted(MinimizeKind::Cnf); });
+  connect(m_disjunctive.table->formModel(), &FormListModel::moreWanted, this,
+          [this] { moreWanted(MinimizeKind::Dnf); });
 }
 
 void TMinimForm::createLayout() {
@@ -165,33 +156,12 @@ void TMinimForm::retranslateUi() {
   m_minButton->setStatusTip(Tr(QT_TRANSLATE_NOOP("TMinimForm", "Вибір формули з списку")));
   showCaption(MinimizeKind::Cnf);
   showCaption(MinimizeKind::Dnf);
-  m_conjunctive.note->setText(
-      Tr(QT_TRANSLATE_NOOP("TMinimForm",
-                           "Мінімальних КНФ так багато, що всі вони не вміщуються в пам'ять. "
-                           "Спростіть формулу або зменшіть кількість змінних.")));
-  m_disjunctive.note->setText(
-      Tr(QT_TRANSLATE_NOOP("TMinimForm",
-                           "Мінімальних ДНФ так багато, що всі вони не вміщуються в пам'ять. "
-                           "Спростіть формулу або зменшіть кількість змінних.")));
+  showNote(MinimizeKind::Cnf);
+  showNote(MinimizeKind::Dnf);
   if (IsBusy()) {
     m_messagePanel->setWhat(stepText(m_running));
     showProgress();
   }
-}
-
-void TMinimForm::showCaption(MinimizeKind kind) {
-  KindView& shown = view(kind);
-  QString caption = kind == MinimizeKind::Cnf
-                        ? Tr(QT_TRANSLATE_NOOP("TMinimForm", "Мінімальні КНФ"))
-                        : Tr(QT_TRANSLATE_NOOP("TMinimForm", "Мінімальні ДНФ"));
-  // How many there are, when there are more than one.
-  const size_t count = shown.table->formModel()->forms().size();
-  if (count > 1) {
-    caption += QStringLiteral("  (") + Tr(QT_TRANSLATE_NOOP("TMinimForm", "усього")) +
-               QStringLiteral(": ") + QLocale().toString(static_cast<qulonglong>(count)) +
-               QLatin1Char(')');
-  }
-  shown.label->setText(caption);
 }
 
 TMinimForm::KindView& TMinimForm::view(MinimizeKind kind) {
@@ -210,6 +180,9 @@ void TMinimForm::SetIdle(bool idleState) {
   if (idleState) {
     m_progressTimer->stop();
     fitHeight();  // the room the panel took is given back
+    // After a fetch the list being scrolled keeps the keys.
+    if (m_returnFocus && m_returnFocus->isVisible()) m_returnFocus->setFocus();
+    m_returnFocus = nullptr;
     return;
   }
   ensureRoomForPanel();
@@ -276,110 +249,14 @@ void TMinimForm::inputPanelEdited() {
   m_edit->setFocus();
 }
 
-void TMinimForm::compute(std::deque<MinimizeKind> kinds) {
-  m_pending = std::move(kinds);
-  SetIdle(false);
-  runNext();
-}
-
-void TMinimForm::runNext() {
-  // A list that shows forms already belongs to this formula: it stays as it is.
-  while (!m_pending.empty() && view(m_pending.front()).table->hasForms()) m_pending.pop_front();
-  if (m_pending.empty()) {
-    SetIdle(true);
-    emit idle();
-    return;
-  }
-  m_running = m_pending.front();
-  m_pending.pop_front();
-  m_messagePanel->setWhat(stepText(m_running));
-  m_progress = std::make_shared<Progress>();
-  const std::shared_ptr<Progress> progress = m_progress;
-  const std::string text = m_edit->formulaText();
-  const MinimizeKind kind = m_running;
-  m_work->Run<MinimizeResult>(
-      [text, kind, progress](const CancelToken& token) -> std::optional<MinimizeResult> {
-        MinimizeResult result =
-            Minimize(text, kind, &token, [&progress](const MinimizeProgress& at) {
-              progress->phase.store(static_cast<int>(at.phase), std::memory_order_relaxed);
-              progress->done.store(at.done, std::memory_order_relaxed);
-              progress->total.store(at.total, std::memory_order_relaxed);
-            });
-        if (!result.success && !result.tooLarge) return std::nullopt;  // cancelled
-        return result;
-      },
-      [this, kind](MinimizeResult result) {
-        showResult(kind, std::move(result));
-        runNext();
-      });
-}
-
-void TMinimForm::showResult(MinimizeKind kind, MinimizeResult result) {
-  if (result.tooLarge) {
-    showTooLarge(kind);
-    return;
-  }
-  KindView& shown = view(kind);
-  shown.note->hide();
-  shown.table->setForms(std::move(result.forms));
-  showCaption(kind);
-  shown.label->show();
-  shown.table->show();
-  shown.table->setFixedHeight(shown.table->fittingHeight());
-  fitHeight();
-}
-
-void TMinimForm::showTooLarge(MinimizeKind kind) {
-  KindView& shown = view(kind);
-  shown.table->clearForms();
-  shown.table->hide();
-  shown.label->show();
-  shown.note->show();
-  fitHeight();
-}
-
 void TMinimForm::hideKind(MinimizeKind kind) {
   KindView& hidden = view(kind);
   hidden.label->hide();
   hidden.table->hide();
   hidden.table->clearForms();
   hidden.note->hide();
+  hidden.stream.reset();
   showCaption(kind);
-}
-
-void TMinimForm::workCancelled() {
-  m_pending.clear();
-}
-
-QString TMinimForm::stepText(MinimizeKind kind) const {
-  return kind == MinimizeKind::Dnf
-             ? Tr(QT_TRANSLATE_NOOP("TMinimForm", "(Будуються мінімальні ДНФ ...)"))
-             : Tr(QT_TRANSLATE_NOOP("TMinimForm", "(Будуються мінімальні КНФ ...)"));
-}
-
-void TMinimForm::showProgress() {
-  if (!m_progress || !IsBusy()) return;
-  const int phase = m_progress->phase.load(std::memory_order_relaxed);
-  const uint64_t done = m_progress->done.load(std::memory_order_relaxed);
-  const uint64_t total = m_progress->total.load(std::memory_order_relaxed);
-  if (phase < 0) return;
-  static const char* const kPhases[] = {
-      QT_TRANSLATE_NOOP("TMinimForm", "Крок 1 з 5: значення функції"),
-      QT_TRANSLATE_NOOP("TMinimForm", "Крок 2 з 5: прості імпліканти"),
-      QT_TRANSLATE_NOOP("TMinimForm", "Крок 3 з 5: суттєві імпліканти"),
-      QT_TRANSLATE_NOOP("TMinimForm", "Крок 4 з 5: мінімальні покриття"),
-      QT_TRANSLATE_NOOP("TMinimForm", "Крок 5 з 5: запис форм"),
-  };
-  QString text = Tr(kPhases[std::clamp(phase, 0, 4)]);
-  int percent = -1;
-  if (total > 0) {
-    percent = static_cast<int>(std::min<uint64_t>(done, total) * 100 / total);
-  } else if (done > 0) {
-    text +=
-        QStringLiteral(" (") + QLocale().toString(static_cast<qulonglong>(done)) + QLatin1Char(')');
-  }
-  m_messagePanel->setProgress(text, percent);
-  ensureRoomForPanel();
 }
 
 // --- The kind items of the main window

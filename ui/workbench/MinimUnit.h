@@ -3,12 +3,15 @@
 // forms in two read-only lists, the history of formulas, and adding the formula with the
 // minimization tasks to the task file. Which kinds it builds is chosen by the main window's
 // "Мінімізація" items; the minimization runs off the user-interface thread with its progress
-// in the wait panel.
+// in the wait panel. Each list tells first how many forms there are and how many literals each
+// has, shows the first forms, and fetches more as it is scrolled to its end.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/minimal_form_stream.h"
 #include "engine/minimize.h"
 #include "ui/workbench/workbench_form.h"
 
@@ -50,6 +53,9 @@ class TMinimForm : public WorkbenchForm {
   // Fits the height to what is shown (formula row, the shown lists and their labels).
   void fitHeight();
 
+  // The forms a list fetches at a time.
+  static constexpr size_t kFormsPerFetch = 200;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -59,7 +65,13 @@ class TMinimForm : public WorkbenchForm {
   struct KindView {
     QLabel* label;
     FormListView* table;
-    QLabel* note;  // "too many forms" in the table's place
+    QLabel* note;                               // "too many forms" in the table's place
+    std::shared_ptr<MinimalFormStream> stream;  // the forms of the formula, once opened
+  };
+  // One piece of work: open a kind's stream (its summary), or fetch its next forms.
+  struct Step {
+    MinimizeKind kind;
+    bool fetch;
   };
 
   void createControls();
@@ -73,14 +85,20 @@ class TMinimForm : public WorkbenchForm {
   // CheckFormula on the edit; false leaves the caret at the fault.
   bool checkFormula();
   void okClicked();
-  void compute(std::deque<MinimizeKind> kinds);
+  void compute(const std::deque<MinimizeKind>& kinds);
   void runNext();
-  void showResult(MinimizeKind kind, MinimizeResult result);
-  void showTooLarge(MinimizeKind kind);
+  void open(MinimizeKind kind);
+  void fetch(MinimizeKind kind);
+  // The list has been scrolled to its end: its next forms are fetched, when the window is idle.
+  void moreWanted(MinimizeKind kind);
+  void showSummary(MinimizeKind kind, std::shared_ptr<MinimalFormStream> stream);
+  void showForms(MinimizeKind kind, MinimalFormsPiece piece);
+  void showNote(MinimizeKind kind);
   void hideKind(MinimizeKind kind);
   void workCancelled() override;
   void showProgress();
-  QString stepText(MinimizeKind kind) const;
+  QString stepText(const Step& step);
+  MinimizeProgressCallback progressRecorder();
   void kindItemToggled(int tag, bool checked);
   void textChanged();
   void hideResults();
@@ -102,8 +120,9 @@ class TMinimForm : public WorkbenchForm {
   KindView m_disjunctive;
   QTimer* m_progressTimer;
 
-  std::deque<MinimizeKind> m_pending;  // kinds still to build in this run
-  MinimizeKind m_running = MinimizeKind::Dnf;
+  std::deque<Step> m_pending;  // steps still to run in this run
+  Step m_running{MinimizeKind::Dnf, false};
+  QWidget* m_returnFocus = nullptr;      // the list a fetch started from takes the focus back
   std::shared_ptr<Progress> m_progress;  // written by the running job, read by the timer
   bool m_built = false;                  // the edit holds a checked formula
   bool m_closing = false;

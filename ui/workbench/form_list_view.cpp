@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/common/logic_codec.h"
@@ -46,8 +47,42 @@ void FormListModel::setForms(std::vector<std::string> forms) {
   beginResetModel();
   m_forms = std::move(forms);
   m_longest = 0;
+  m_more = false;
+  m_paused = false;
   for (const std::string& form : m_forms) m_longest = std::max(m_longest, form.size());
   endResetModel();
+}
+
+void FormListModel::appendForms(std::vector<std::string> forms, bool more) {
+  if (m_forms.empty()) {
+    // The first forms of a list reset it, as setForms does, for those who watch resets.
+    setForms(std::move(forms));
+    m_more = more;
+    return;
+  }
+  m_more = more;
+  if (forms.empty()) return;
+  // A view counts rows in int: forms past that are never appended.
+  const size_t room = INT32_MAX - m_forms.size();
+  if (forms.size() >= room) {
+    forms.resize(room);
+    m_more = false;
+  }
+  const int first = static_cast<int>(m_forms.size());
+  beginInsertRows({}, first, first + static_cast<int>(forms.size()) - 1);
+  for (std::string& form : forms) {
+    m_longest = std::max(m_longest, form.size());
+    m_forms.push_back(std::move(form));
+  }
+  endInsertRows();
+}
+
+bool FormListModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && m_more && !m_paused && !m_forms.empty();
+}
+
+void FormListModel::fetchMore(const QModelIndex& parent) {
+  if (canFetchMore(parent)) emit moreWanted();
 }
 
 int FormListModel::rowCount(const QModelIndex& parent) const {
@@ -107,21 +142,41 @@ FormListView::FormListView(QWidget* parent) : QTableView(parent), m_model(new Fo
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &FormListView::userScrolled);
 }
 
 void FormListView::setForms(std::vector<std::string> forms) {
   m_model->setForms(std::move(forms));
   m_textWidth = 0;
+  widenFor(m_model->forms());
+}
+
+void FormListView::appendForms(std::vector<std::string> forms, bool more) {
+  if (!m_model->rowCount()) m_textWidth = 0;
+  const size_t first = m_model->forms().size();
+  m_model->appendForms(std::move(forms), more);
+  widenFor(std::span<const std::string>(m_model->forms()).subspan(first));
+}
+
+void FormListView::widenFor(std::span<const std::string> forms) {
   // Every form of a list has the same literal count, so the longest in bytes is (nearly) the
   // widest; measuring it alone keeps this independent of the number of forms.
-  const auto& all = m_model->forms();
   const auto longest = std::max_element(
-      all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
-  if (longest != all.end()) {
+      forms.begin(), forms.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  if (longest != forms.end()) {
     const std::string_view shown(*longest);
-    m_textWidth = LogicTextWidth(shown.substr(0, FormListModel::kPreviewBytes), kFontPixels);
+    m_textWidth = std::max(
+        m_textWidth, LogicTextWidth(shown.substr(0, FormListModel::kPreviewBytes), kFontPixels));
   }
   fitColumn();
+}
+
+void FormListView::userScrolled() {
+  m_model->setPaused(false);
+  // At the end already the bar does not move, so the view would not ask by itself.
+  QTimer::singleShot(0, this, [this] {
+    if (verticalScrollBar()->value() == verticalScrollBar()->maximum()) m_model->fetchMore({});
+  });
 }
 
 void FormListView::clearForms() {
@@ -151,7 +206,14 @@ void FormListView::keyPressEvent(QKeyEvent* event) {
     QApplication::clipboard()->setText(ToDisplay(forms[static_cast<size_t>(currentIndex().row())]));
     return;
   }
+  const bool onward = event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown ||
+                      event->key() == Qt::Key_End;
   QTableView::keyPressEvent(event);
+  // Going on past the last form fetched asks for the next ones.
+  if (onward && currentIndex().row() == m_model->rowCount() - 1) {
+    m_model->setPaused(false);
+    m_model->fetchMore({});
+  }
 }
 
 void FormListView::resizeEvent(QResizeEvent* event) {

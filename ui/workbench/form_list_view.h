@@ -2,10 +2,13 @@
 // A read-only list of formulas (the minimal forms of one kind): one form a row in the logic
 // display. The texts are made only for the rows drawn, so eighty thousand forms cost no more
 // to show than eight. A cell's editor can be opened to select and copy, never to change.
+// The list may be lazy: it holds the forms fetched so far, and scrolling to its end asks for
+// more (moreWanted), which its owner fetches and appends.
 
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,8 +24,14 @@ class FormListModel : public QAbstractTableModel {
 
   explicit FormListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-  // Replaces the forms (code-page-1251 bytes); an empty list shows nothing.
+  // Replaces the forms (code-page-1251 bytes); an empty list shows nothing. Nothing more
+  // is to come.
   void setForms(std::vector<std::string> forms);
+  // Adds the next forms at the end; `more` tells whether further forms can be fetched.
+  void appendForms(std::vector<std::string> forms, bool more);
+  // While paused (after a fetch was cancelled) the view does not ask for more by itself; a
+  // scroll by the user resumes.
+  void setPaused(bool paused) { m_paused = paused; }
   const std::vector<std::string>& forms() const { return m_forms; }
   // The byte length of the longest form.
   size_t longestForm() const { return m_longest; }
@@ -34,10 +43,19 @@ class FormListModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // More forms can be fetched: the list shows some, more are to come, and it is not paused.
+  bool canFetchMore(const QModelIndex& parent) const override;
+  void fetchMore(const QModelIndex& parent) override;
+
+ signals:
+  // The view has reached the end of the forms shown and more can be fetched.
+  void moreWanted();
 
  private:
   std::vector<std::string> m_forms;
   size_t m_longest = 0;
+  bool m_more = false;
+  bool m_paused = false;
 };
 
 class FormListView : public QTableView {
@@ -52,6 +70,8 @@ class FormListView : public QTableView {
 
   // Shows the forms, one a row; the column fits the longest one, the height three rows.
   void setForms(std::vector<std::string> forms);
+  // Adds forms at the end of a lazy list (see FormListModel::appendForms).
+  void appendForms(std::vector<std::string> forms, bool more);
   // Drops the forms.
   void clearForms();
   bool hasForms() const { return m_model->rowCount() > 0; }
@@ -65,6 +85,9 @@ class FormListView : public QTableView {
 
  private:
   void fitColumn();
+  void widenFor(std::span<const std::string> forms);
+  // A scroll by the user: a paused list asks again, if it is at its end.
+  void userScrolled();
 
   FormListModel* m_model;
   int m_textWidth = 0;  // the longest form's width in the logic display
