@@ -19,11 +19,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <random>
 
 #include "bench/random_formulas.h"
+#include "bench/view_bench_main.h"
 #include "ui/common/busy_work.h"
 #include "ui/shell/FonUnit.h"
 #include "ui/workbench/RavnUnit.h"
@@ -145,12 +145,5 @@ BENCHMARK(BM_DetailsOfTwoToTheTwentyNineDifferingRows)
 }  // namespace
 
 int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("TRUVEX_HOME", home.path().toUtf8());
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return truvex::bench::RunViewBenchmarks(argc, argv);
 }

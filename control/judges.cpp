@@ -6,6 +6,7 @@
 #include <ranges>
 #include <span>
 
+#include "control/minimal_answer_key.h"
 #include "engine/check.h"
 #include "engine/combined_formula.h"
 #include "engine/evaluate.h"
@@ -317,12 +318,11 @@ Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string>
     if (IsCancelled(cancel)) return Wrong();
   }
 
-  const MinimizeResult minimal =
-      Minimize(task.editT1, conjunctive ? MinimizeKind::Cnf : MinimizeKind::Dnf, cancel);
-  if (!minimal.success || minimal.forms.empty()) return Wrong();
-  const int literals = CountNameOccurrences(minimal.forms.front());
+  const MinimalAnswerKey key = FindMinimalAnswerKey(
+      task.editT1, conjunctive ? MinimizeKind::Cnf : MinimizeKind::Dnf, cancel);
+  if (key.status != MinimalAnswerKey::Status::Ready) return Wrong();
   for (const Answer& answer : answers)
-    if (CountNameOccurrences(answer.text) != literals)
+    if (static_cast<uint64_t>(CountNameOccurrences(answer.text)) != key.literalCount)
       return Wrong(Explanation::RowNotMinimal, answer.number);
 
   // Every answer is now a minimal form of F; count the different ones.
@@ -332,7 +332,7 @@ Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string>
     if (std::find(seen.begin(), seen.end(), clauses) == seen.end()) seen.push_back(clauses);
   }
   const size_t distinct = seen.size();
-  if (distinct != minimal.forms.size()) return Wrong(Explanation::NotAllForms);
+  if (distinct != key.formCount) return Wrong(Explanation::NotAllForms);
   if (answers.size() != distinct) return Wrong(Explanation::RepeatedForms);
   return Right();
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "control/minimal_answer_key.h"
 #include "control/presentation.h"
-#include "engine/minimize.h"
 
 namespace truvex {
 
@@ -18,11 +18,14 @@ StartCheck CheckTestStart(const TaskTable& table, const CancelToken* cancel) {
     const auto cell = table.FindTask(number);
     if (cell->second != task_kind::MinimalCnf && cell->second != task_kind::MinimalDnf) continue;
     const TaskPresentation task = PresentTask(table, number);
-    const MinimizeResult forms = Minimize(
+    // The key the answers will be judged by; the forms themselves need not fit in memory.
+    const MinimalAnswerKey key = FindMinimalAnswerKey(
         task.editT1, task.kind == task_kind::MinimalCnf ? MinimizeKind::Cnf : MinimizeKind::Dnf,
         cancel);
-    if (cancel && cancel->IsCancelled()) return {StartRefusal::Cancelled, 0};
-    if (!forms.success || forms.forms.empty()) return {StartRefusal::MinimalFormsTooLarge, number};
+    if (IsCancelled(cancel) || key.status == MinimalAnswerKey::Status::Cancelled)
+      return {StartRefusal::Cancelled, 0};
+    if (key.status == MinimalAnswerKey::Status::TooLarge)
+      return {StartRefusal::MinimalFormsTooLarge, number};
   }
   return {};
 }

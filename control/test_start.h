@@ -16,7 +16,7 @@ enum class StartRefusal {
   NotControlFile,        // an ordinary task file
   NoTasks,               // no marked task
   BadTaskNumbers,        // the numbers are not exactly 1 … N
-  MinimalFormsTooLarge,  // a minimal-form task whose forms would not fit in memory
+  MinimalFormsTooLarge,  // a minimal-form task whose forms can be neither counted nor listed
   Cancelled,             // the check was cancelled
 };
 

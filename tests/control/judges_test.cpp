@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "benchmark_function.h"
+#include "control/test_start.h"
 #include "control/verdict_report.h"
 #include "control_test_support.h"
+#include "engine/errors.h"
 #include "engine/minimize.h"
 #include "engine/perfect_form.h"
 
@@ -277,6 +280,47 @@ TEST(JudgeMinimalFormsTest, ConjunctiveFormsAndThreeMinimalForms) {
   EXPECT_EQ(JudgeMinimalForms(task, {forms[1], forms[2]}), Wrong(Explanation::NotAllForms));
   EXPECT_EQ(JudgeMinimalForms(task, {forms[1], forms[2], forms[1], forms[0]}),
             Wrong(Explanation::RepeatedForms));
+}
+
+// Beyond eight variables the judge reads the literal count and the number of forms from their
+// count. Three copies of a function with two minimal DNFs on disjoint variables have 2^3.
+TEST(JudgeMinimalFormsTest, NineVariablesAreJudgedFromTheCountOfForms) {
+  const char* parts[3][2][3] = {
+      {{"(СAТСB)", "(BТСC)", "(AТC)"}, {"(СAТСC)", "(СBТC)", "(AТB)"}},
+      {{"(СDТСE)", "(EТСF)", "(DТF)"}, {"(СDТСF)", "(СEТF)", "(DТE)"}},
+      {{"(СGТСH)", "(HТСI)", "(GТI)"}, {"(СGТСI)", "(СHТI)", "(GТH)"}},
+  };
+  std::string formula;
+  for (const auto& part : parts) {
+    formula += formula.empty() ? "" : "У";
+    formula += "(" + std::string(part[0][0]) + "У" + part[0][1] + "У" + part[0][2] + ")";
+  }
+  std::vector<std::string> forms;
+  for (int choice = 0; choice < 8; ++choice) {
+    std::string form;
+    for (int part = 0; part < 3; ++part)
+      for (const char* term : parts[part][(choice >> part) & 1])
+        form += (form.empty() ? "" : "У") + std::string(term);
+    forms.push_back(Cp(form));
+  }
+  const TaskPresentation task = PresentFormula(formula, 10);
+  std::reverse(forms.begin(), forms.end());  // any order
+  EXPECT_EQ(JudgeMinimalForms(task, forms), Right());
+  const std::vector<std::string> seven(forms.begin(), forms.end() - 1);
+  EXPECT_EQ(JudgeMinimalForms(task, seven), Wrong(Explanation::NotAllForms));
+  forms.push_back(forms.front());
+  EXPECT_EQ(JudgeMinimalForms(task, forms), Wrong(Explanation::RepeatedForms));
+}
+
+// A function of nine variables with 13 934 592 minimal DNFs: too many to list, yet an answer
+// is judged (its own perfect form is no minimal one), and a test with it may start.
+TEST(JudgeMinimalFormsTest, FormsTooManyToListAreJudgedFromTheirCount) {
+  const std::string formula = Cp1251ToUtf8(testing_functions::BenchmarkFunction(9, 0));
+  const TaskPresentation task = PresentFormula(formula, 10);
+  EXPECT_EQ(JudgeMinimalForms(task, {Cp(formula)}), Wrong(Explanation::RowNotMinimal, 1));
+  ControlTableBuilder builder;
+  builder.Task(builder.Formula(formula), 10);
+  EXPECT_TRUE(CheckTestStart(builder.Table()).Allowed());
 }
 
 TEST(JudgeDispatchTest, EachKindTakesItsButtons) {

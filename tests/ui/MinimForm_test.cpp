@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "benchmark_function.h"
 #include "engine/check.h"
 #include "engine/evaluate.h"
 #include "engine/minimize.h"
@@ -29,6 +30,7 @@ using testing::TypeFormula;
 using testing::WaitUntil;
 using testing::WorkbenchFixture;
 using Forms = std::vector<std::string>;
+using testing_functions::BenchmarkFunction;
 
 // Formula bytes: С negation, Т conjunction, У disjunction, Х equivalence, Ш exclusive or.
 const std::string kNot = "\xD1";
@@ -48,36 +50,6 @@ bool SameFunction(const std::string& formula, const std::string& form) {
   if (!checked.passed) return false;
   const CompiledFormula both(checked.upperText, checked.variables);
   return IsTautology(both).value_or(false);
-}
-
-// A function of n variables A, B, … given by the sum of its true rows; row r takes bit r % 64
-// of the (r / 64)-th number of a SplitMix64 stream seeded with n * 1000003 + index. Of nine
-// variables, index 0 has 13 934 592 minimal DNFs of 604 literals, counted at once and far too
-// many to list; index 3 has 874 800, counted at once, but found too many for memory only by
-// listing them; index 5 has 5 760 minimal DNFs, found fast, and far more minimal CNFs, which
-// take long. Of ten variables, index 0 has minimal DNFs of 1 238 literals whose number takes
-// too long to count, and whose listing takes minutes.
-std::string BenchmarkFunction(int n, int index) {
-  uint64_t state = static_cast<uint64_t>(n) * 1000003u + static_cast<uint64_t>(index);
-  std::string text;
-  uint64_t word = 0;
-  for (uint32_t row = 0; row < (1u << n); ++row) {
-    if (row % 64 == 0) {
-      uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-      word = z ^ (z >> 31);
-    }
-    if (!((word >> (row % 64)) & 1)) continue;
-    std::string term = "(";
-    for (int bit = n - 1; bit >= 0; --bit) {
-      if (term.size() > 1) term += kAnd;
-      if (!((row >> bit) & 1)) term += kNot;
-      term += static_cast<char>('A' + n - 1 - bit);
-    }
-    text += (text.empty() ? "" : kOr) + term + ")";
-  }
-  return text;
 }
 
 // A number as the window writes it.
