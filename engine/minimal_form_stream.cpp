@@ -9,9 +9,13 @@
 namespace truvex {
 namespace {
 
-// Up to this many variables every minimal form is listed within a fraction of a second, so the
-// summary is read off the list; beyond it the forms are counted without listing them.
-constexpr int kListFirstVariables = 8;
+// Up to this many variables every minimal form is listed within a few milliseconds, so the
+// summary is read off the list; beyond it the forms are counted without listing them (at eight
+// variables a count takes about 10 ms, a listing of 80 000 forms nearly a second).
+constexpr int kListFirstVariables = 7;
+// Up to this many variables a count that would take too long is found by listing instead,
+// within a second or so.
+constexpr int kListUncountedVariables = 8;
 
 // The most text the listing may hold (as MinimizeTable allows). Each literal takes at least
 // its name and the operator or parenthesis after it, so a known count tells at once whether
@@ -81,6 +85,15 @@ void MinimalFormStream::Summarize(const CancelToken* cancel,
   m_summary.literalCount = counted.literalCount;
   m_summary.countKnown = counted.countKnown;
   m_summary.formCount = counted.formCount;
+  if (counted.success && !counted.countKnown && m_variables.count <= kListUncountedVariables) {
+    if (List(cancel, progress)) {
+      m_summary.countKnown = true;
+      m_summary.formCount = m_forms.size();
+      return;
+    }
+    if (!m_tooLarge) m_summary = {};  // cancelled
+    return;
+  }
   if (counted.tooLarge || BeyondListing(m_summary)) {
     m_tooLarge = true;
     m_table = TruthTable::Zero(0);

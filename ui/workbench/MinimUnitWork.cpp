@@ -23,12 +23,18 @@ void TMinimForm::showCaption(MinimizeKind kind) {
   // How many there are and how long each is, as soon as that is known.
   if (shown.stream && shown.stream->summary().success) {
     const MinimalFormsSummary& summary = shown.stream->summary();
+    // A count too long to find is known once the list has been scrolled to its end (not when
+    // the listing was refused on the way).
+    const FormListModel* list = shown.table->formModel();
+    const bool counted =
+        summary.countKnown || (list->rowCount() > 0 && list->complete() && shown.note->isHidden());
+    const uint64_t count = summary.countKnown ? summary.formCount : list->forms().size();
     caption += QStringLiteral(": ");
-    caption += summary.countKnown ? QLocale().toString(static_cast<qulonglong>(summary.formCount))
-                                  : Tr(QT_TRANSLATE_NOOP("TMinimForm", "кількість невідома"));
+    caption += counted ? QLocale().toString(static_cast<qulonglong>(count))
+                       : Tr(QT_TRANSLATE_NOOP("TMinimForm", "кількість невідома"));
     const QString literals = QLocale().toString(static_cast<qulonglong>(summary.literalCount));
     caption += QLatin1Char(' ');
-    caption += summary.countKnown && summary.formCount == 1
+    caption += counted && count == 1
                    ? Tr(QT_TRANSLATE_NOOP("TMinimForm", "(літералів: %1)")).arg(literals)
                    : Tr(QT_TRANSLATE_NOOP("TMinimForm", "(літералів у кожній: %1)")).arg(literals);
   }
@@ -155,7 +161,11 @@ void TMinimForm::showSummary(MinimizeKind kind, std::shared_ptr<MinimalFormStrea
 void TMinimForm::showForms(MinimizeKind kind, MinimalFormsPiece piece) {
   KindView& shown = view(kind);
   if (piece.status == MinimalFormsPiece::Status::TooLarge) {
-    shown.table->hide();
+    // Forms already shown stay, with nothing more to fetch; the note tells why.
+    if (shown.table->hasForms())
+      shown.table->appendForms({}, false);
+    else
+      shown.table->hide();
     showNote(kind);
     shown.note->show();
     fitHeight();
@@ -168,6 +178,7 @@ void TMinimForm::showForms(MinimizeKind kind, MinimalFormsPiece piece) {
       piece.forms.size() == kFormsPerFetch && (!summary.countKnown || total < summary.formCount);
   const bool first = !shown.table->hasForms();
   shown.table->appendForms(std::move(piece.forms), more);
+  if (!more) showCaption(kind);
   if (!first) return;
   shown.note->hide();
   shown.table->show();

@@ -32,6 +32,8 @@ class FormListModel : public QAbstractTableModel {
   // While paused (after a fetch was cancelled) the view does not ask for more by itself; a
   // scroll by the user resumes.
   void setPaused(bool paused) { m_paused = paused; }
+  // Every form is in the list: nothing more is to come.
+  bool complete() const { return !m_more; }
   const std::vector<std::string>& forms() const { return m_forms; }
   // The byte length of the longest form.
   size_t longestForm() const { return m_longest; }
