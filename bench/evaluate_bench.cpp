@@ -60,6 +60,30 @@ void BM_ClassOfThirtyVariableTautology(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassOfThirtyVariableTautology)->Apply(OnOneThreadAndEveryCore);
 
+// The same walk on one thread with each vector width the evaluator is built for (0 plain,
+// 1 AVX2, 2 AVX-512), where the processor runs it.
+void BM_ClassOfThirtyVariableTautologyByWidth(benchmark::State& state) {
+  const ThreadCountScope threads(1);
+  const auto width = static_cast<EvalWidth>(state.range(0));
+  if (width > WidestEvaluatorWidth()) {
+    state.SkipWithError("this processor lacks the width");
+    return;
+  }
+  SetEvaluatorWidth(width);
+  const std::string f = RandomFormula(30, 30, 7);
+  const CompiledFormula formula = Compile("(" + f + ")\xD3\xD1(" + f + ")");
+  for (auto _ : state) {
+    const auto kind = FormulaClass(formula);
+    if (kind != FormulaClassKind::IdenticallyTrue) state.SkipWithError("not a tautology");
+  }
+  SetEvaluatorWidth(std::nullopt);
+}
+BENCHMARK(BM_ClassOfThirtyVariableTautologyByWidth)
+    ->ArgName("width")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 // The perfect conjunctive form of the same tautology: a whole walk that finds no clause.
 void BM_PerfectConjunctiveFormOfThirtyVariableTautology(benchmark::State& state) {
   const ThreadCountScope threads(state.range(0));

@@ -9,46 +9,64 @@ namespace truvex {
 
 namespace {
 
-// 512 bits: eight words, 512 consecutive rows. GCC lowers the operators to the widest
-// registers of each clone: one AVX-512 register, two AVX2 ones, four SSE ones. Declared with
-// word alignment: the allocator does not promise 64-byte blocks, and unaligned vector loads
-// cost nothing extra on current processors.
-typedef uint64_t Lane __attribute__((vector_size(64), aligned(8), may_alias));
-constexpr size_t kWordsPerLane = 8;
-
 // Columns of the six lowest row bits inside one 64-row word.
 constexpr uint64_t kLowColumns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCull,
                                      0xF0F0F0F0F0F0F0F0ull, 0xFF00FF00FF00FF00ull,
                                      0xFFFF0000FFFF0000ull, 0xFFFFFFFF00000000ull};
 
-// Keeps the value stack of a deep formula within a few MiB by shrinking the block.
+// Keeps the value stack of a deep formula within a few MiB by narrowing the group.
 constexpr size_t kStackBudgetBytes = size_t{8} << 20;
-constexpr size_t kMaxBlockWords = 128;
 
-// Columns of the row bits 6 .. 12, which pick the word inside a block of kMaxBlockWords words
-// starting at a multiple of it: [negated][bit - 6][word]. Read in place by walks, so a variable
-// of these bits costs no column to build.
-constexpr int kMidBits = 7;
-static_assert(size_t{1} << kMidBits == kMaxBlockWords);
-struct MidColumns {
-  alignas(64) uint64_t words[2][kMidBits][kMaxBlockWords];
-};
-constexpr MidColumns BuildMidColumns() {
-  MidColumns columns{};
-  for (int negated = 0; negated < 2; ++negated)
-    for (int bit = 0; bit < kMidBits; ++bit)
-      for (size_t w = 0; w < kMaxBlockWords; ++w)
-        columns.words[negated][bit][w] =
-            (((w >> bit) & 1) != 0) != (negated != 0) ? ~uint64_t{0} : 0;
-  return columns;
+// The step that pushes the column of row bit `bit`.
+EvalStep PushVariable(int bit) {
+  EvalStep push;
+  if (bit < kTableBitLow) {
+    push.base = kLowColumns[bit];
+  } else if (bit < kTableBitLow + kTableBits) {
+    push.code = step::Push;
+    push.bit = static_cast<uint8_t>(bit);
+  } else {
+    push.mask = ~uint64_t{0};
+    push.shift = static_cast<uint8_t>(bit - kTableBitLow);
+  }
+  return push;
 }
-constexpr MidColumns kMidColumns = BuildMidColumns();
 
-// Fills `lanes` lanes with one word. Takes and returns no vector by value: a vector crossing
-// a call would change the calling convention between the AVX2 clone and the default one.
-__attribute__((always_inline)) inline void Fill(Lane* target, size_t lanes, uint64_t word) {
-  const Lane value = {word, word, word, word, word, word, word, word};
-  for (size_t l = 0; l < lanes; ++l) target[l] = value;
+EvalStep PushConstant(bool value) {
+  EvalStep push;
+  push.base = value ? ~uint64_t{0} : 0;
+  return push;
+}
+
+EvalStep Binary(uint8_t kind, int rank) {
+  EvalStep binary;
+  binary.code = static_cast<uint8_t>(kind + rank - 1);
+  return binary;
+}
+
+// Rank of the operator with its operands swapped.
+int SwappedRank(int rank) {
+  return rank == 3 ? 8 : rank == 8 ? 3 : rank;
+}
+
+// Rank of the negation of a binary operator, or 0 when it has none among the seven.
+int NegatedRank(int rank) {
+  switch (rank) {
+    case 1:
+      return 5;  // and, nand
+    case 2:
+      return 6;  // or, nor
+    case 4:
+      return 7;  // equivalence, exclusive or
+    case 5:
+      return 1;
+    case 6:
+      return 2;
+    case 7:
+      return 4;
+    default:
+      return 0;  // the negation of an implication is no operator of the list
+  }
 }
 
 }  // namespace
@@ -67,46 +85,65 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
 
   // Shunting-yard: negation binds the next operand; binary operators of lower rank bind
   // tighter, and equal ranks group from the left. Iterative, so nesting depth is unlimited.
+  // Steps are joined as they come: a negation goes into the operand or operator before it,
+  // and an operand pushed just before a binary operator becomes the operator's operand.
   std::vector<char> operators;  // '(' , Not, or a binary operator byte
-  size_t depth = 0;
-  auto emit = [&](Instruction instruction) {
-    switch (instruction.code) {
-      case Code::Variable:
-      case Code::False:
-      case Code::True:
-        ++depth;
-        break;
-      case Code::Not:
-        if (depth < 1) return;
-        // Two negations in a row cancel.
-        if (!m_program.empty() && m_program.back().code == Code::Not) {
-          m_program.pop_back();
-          return;
-        }
-        break;
-      case Code::Binary:
-        if (depth < 2) return;
-        --depth;
-        // A right operand that is a variable or its negation joins the operator.
-        if (m_program.back().code == Code::Variable) {
-          instruction = {Code::BinaryVariable, instruction.rank, m_program.back().variable, false};
-          m_program.pop_back();
-        } else if (m_program.back().code == Code::Not && m_program.size() >= 2 &&
-                   m_program[m_program.size() - 2].code == Code::Variable) {
-          instruction = {Code::BinaryVariable, instruction.rank,
-                         m_program[m_program.size() - 2].variable, true};
-          m_program.resize(m_program.size() - 2);
-        }
-        break;
-      case Code::BinaryVariable:
-        break;
+  std::vector<bool> uniform;    // per value on the stack: whether it is uniform
+  size_t groupDepth = 0;
+  size_t wordDepth = 0;
+  auto pushValue = [&](bool isUniform) {
+    uniform.push_back(isUniform);
+    if (isUniform)
+      m_maxWordDepth = std::max(m_maxWordDepth, ++wordDepth);
+    else
+      m_maxDepth = std::max(m_maxDepth, ++groupDepth);
+  };
+  auto popValue = [&] {
+    const bool isUniform = uniform.back();
+    uniform.pop_back();
+    --(isUniform ? wordDepth : groupDepth);
+    return isUniform;
+  };
+  auto push = [&](const EvalStep& push) {
+    m_steps.push_back(push);
+    pushValue(push.code == step::UniformPush);
+  };
+  auto negate = [&] {
+    if (uniform.empty()) return;
+    EvalStep& last = m_steps.back();
+    if (last.code == step::UniformNot || last.code == step::Not) {
+      m_steps.pop_back();  // two negations in a row cancel
+    } else if (last.code == step::UniformPush) {
+      last.base = ~last.base;
+    } else if (last.code == step::Push) {
+      last.negated = !last.negated;
+    } else if (last.IsBinary() && NegatedRank(step::BinaryRank(last.code)) != 0) {
+      last.code =
+          Binary(step::BinaryKind(last.code), NegatedRank(step::BinaryRank(last.code))).code;
+    } else {
+      m_steps.push_back(EvalStep{uniform.back() ? step::UniformNot : step::Not});
     }
-    m_program.push_back(instruction);
-    m_maxDepth = std::max(m_maxDepth, depth);
+  };
+  auto binary = [&](int rank) {
+    if (uniform.size() < 2) return;
+    const bool rightUniform = popValue();
+    const bool leftUniform = popValue();
+    EvalStep& last = m_steps.back();
+    if (last.code == step::UniformPush) {
+      last.code = static_cast<uint8_t>((leftUniform ? step::UniformWord : step::Word) + rank - 1);
+    } else if (last.code == step::Push) {
+      last.code = static_cast<uint8_t>((leftUniform ? step::UniformTable : step::Table) + rank - 1);
+    } else if (leftUniform == rightUniform) {
+      m_steps.push_back(Binary(leftUniform ? step::UniformStack : step::Stack, rank));
+    } else {
+      // One word and one group: the word is the right operand.
+      m_steps.push_back(Binary(step::Uniform, leftUniform ? SwappedRank(rank) : rank));
+    }
+    pushValue(leftUniform && rightUniform);
   };
   auto closeOperand = [&] {
     while (!operators.empty() && operators.back() == op::Not) {
-      emit({Code::Not, 0, 0});
+      negate();
       operators.pop_back();
     }
   };
@@ -114,9 +151,9 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
     const char top = operators.back();
     operators.pop_back();
     if (IsBinaryOperator(top))
-      emit({Code::Binary, static_cast<uint8_t>(OperatorRank(top)), 0});
+      binary(OperatorRank(top));
     else if (top == op::Not)
-      emit({Code::Not, 0, 0});
+      negate();
   };
 
   size_t i = 0;
@@ -128,15 +165,15 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
       const auto found = index.find(upperText.substr(i, end - i));
       // A name outside the list breaks the precondition; read it as 1 and go on.
       if (found != index.end())
-        emit({Code::Variable, 0, found->second});
+        push(PushVariable(m_variableCount - 1 - static_cast<int>(found->second)));
       else
-        emit({Code::True, 0, 0});
+        push(PushConstant(true));
       i = end;
       closeOperand();
       continue;
     }
     if (c == '0' || c == '1') {
-      emit({c == '0' ? Code::False : Code::True, 0, 0});
+      push(PushConstant(c == '1'));
       closeOperand();
     } else if (c == op::Not || c == '(') {
       operators.push_back(c);
@@ -154,190 +191,82 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
     ++i;
   }
   while (!operators.empty()) popOperator();
-  if (depth == 0) emit({Code::True, 0, 0});
-
-  const size_t lanesPerSlotBudget = kStackBudgetBytes / (m_maxDepth * sizeof(Lane));
-  m_blockWords =
-      std::clamp<size_t>(lanesPerSlotBudget * kWordsPerLane, kWordsPerLane, kMaxBlockWords);
+  if (uniform.empty()) push(PushConstant(true));
+  // The result goes out as a group.
+  if (uniform.back()) {
+    m_steps.push_back(EvalStep{step::PushUniform});
+    popValue();
+    pushValue(false);
+  }
 }
 
 class RowWalker {
  public:
   // `stack` is the working memory, grown here when it is too small and kept by the caller
-  // for the next walker.
-  RowWalker(const CompiledFormula& formula, std::vector<uint64_t>& stack)
-      : m_formula(formula), m_lanesPerBlock(formula.m_blockWords / kWordsPerLane) {
-    const size_t words = formula.m_maxDepth * m_lanesPerBlock * kWordsPerLane;
+  // for the next walker. A walker for fewer words than a wide group evaluates narrow groups.
+  RowWalker(const CompiledFormula& formula, std::vector<uint64_t>& stack,
+            uint64_t wordsWanted = UINT64_MAX)
+      : m_formula(formula),
+        m_width(EvaluatorWidth()),
+        m_narrow(wordsWanted < GroupWords(m_width, false) ||
+                 formula.m_maxDepth * GroupWords(m_width, false) * sizeof(uint64_t) >
+                     kStackBudgetBytes),
+        m_groupWords(GroupWords(m_width, m_narrow)) {
+    // Past the group stack: one spare group that holds a group the caller wants in part,
+    // then the word stack.
+    const size_t words = (formula.m_maxDepth + 1) * m_groupWords + formula.m_maxWordDepth;
     if (stack.size() < words) stack.resize(words);
     m_stack = stack.data();
+    m_spare = m_stack + formula.m_maxDepth * m_groupWords;
+    m_words = m_spare + m_groupWords;
   }
 
-  // Evaluates `words` (at most one block) words starting at word `firstWord` into out.
-  // Compiled for AVX-512 and AVX2 too; the widest the processor has is picked at load time.
-  __attribute__((target_clones("avx512f", "avx2", "default"))) void Run(uint64_t firstWord,
-                                                                        uint64_t* out,
-                                                                        size_t words) {
-    const size_t lanes = (words + kWordsPerLane - 1) / kWordsPerLane;
-    const int n = m_formula.m_variableCount;
-    const uint64_t firstRow = firstWord * 64;
-    const uint64_t lastRow = (firstWord + lanes * kWordsPerLane) * 64 - 1;
-    Lane* top = reinterpret_cast<Lane*>(m_stack);  // slot of the next push
-    // Writes a variable's column (negated if asked) into `target`: one word repeated when the
-    // column is the same in every word of the block, else word by word.
-    auto column = [&](const CompiledFormula::Instruction& instruction, Lane* target, size_t count)
-        __attribute__((always_inline)) {
-      const int bit = n - 1 - static_cast<int>(instruction.variable);
-      const uint64_t negation = instruction.negated ? ~uint64_t{0} : 0;
-      if (bit < 6) {
-        Fill(target, count, kLowColumns[bit] ^ negation);
-        return true;
+  // Evaluates words firstWord .. firstWord + words - 1 into out, group by group; a group
+  // that reaches past either end is evaluated aside and copied in part.
+  void Run(uint64_t firstWord, uint64_t* out, size_t words) {
+    const uint64_t end = firstWord + words;
+    uint64_t group = firstWord - firstWord % m_groupWords;
+    while (group < end) {
+      if (group >= firstWord && group + m_groupWords <= end) {
+        const size_t whole = static_cast<size_t>((end - group) / m_groupWords);
+        Evaluate(group, whole, out + (group - firstWord));
+        group += whole * m_groupWords;
+        continue;
       }
-      if ((firstRow >> bit) == (lastRow >> bit)) {
-        Fill(target, count, (((firstRow >> bit) & 1) ? ~uint64_t{0} : 0) ^ negation);
-        return true;
-      }
-      for (size_t l = 0; l < lanes; ++l)
-        for (size_t w = 0; w < kWordsPerLane; ++w) {
-          const uint64_t row = firstRow + (l * kWordsPerLane + w) * 64;
-          target[l][w] = (((row >> bit) & 1) ? ~uint64_t{0} : 0) ^ negation;
-        }
-      return false;
-    };
-    // The column of a variable that picks the word inside the block, read in place; null when
-    // the variable is another one or the block does not start at a multiple of its size.
-    const bool aligned = firstWord % kMaxBlockWords == 0;
-    auto midColumn = [&](const CompiledFormula::Instruction& instruction)
-                         __attribute__((always_inline))
-                             ->const Lane* {
-      const int bit = n - 1 - static_cast<int>(instruction.variable);
-      if (!aligned || bit < 6 || bit >= 6 + kMidBits) return nullptr;
-      return reinterpret_cast<const Lane*>(kMidColumns.words[instruction.negated ? 1 : 0][bit - 6]);
-    };
-    for (const auto& instruction : m_formula.m_program) {
-      switch (instruction.code) {
-        case CompiledFormula::Code::Variable: {
-          if (const Lane* mid = midColumn(instruction))
-            for (size_t l = 0; l < lanes; ++l) top[l] = mid[l];
-          else
-            column(instruction, top, lanes);
-          top += m_lanesPerBlock;
-          break;
-        }
-        case CompiledFormula::Code::False:
-        case CompiledFormula::Code::True: {
-          Fill(top, lanes, instruction.code == CompiledFormula::Code::True ? ~uint64_t{0} : 0);
-          top += m_lanesPerBlock;
-          break;
-        }
-        case CompiledFormula::Code::Not: {
-          Lane* a = top - m_lanesPerBlock;
-          for (size_t l = 0; l < lanes; ++l) a[l] = ~a[l];
-          break;
-        }
-        case CompiledFormula::Code::Binary: {
-          Lane* b = top - m_lanesPerBlock;
-          Lane* a = b - m_lanesPerBlock;
-          ApplyBinaryLanes<1>(instruction.rank, a, b, lanes);
-          top = b;
-          break;
-        }
-        case CompiledFormula::Code::BinaryVariable: {
-          // The right operand is a variable: no push, and a column that is one word repeated
-          // is read from a single lane in the free slot above the stack.
-          Lane* a = top - m_lanesPerBlock;
-          if (const Lane* mid = midColumn(instruction)) {
-            ApplyBinaryLanes<1>(instruction.rank, a, mid, lanes);
-            break;
-          }
-          if (!column(instruction, top, 1)) {
-            ApplyBinaryLanes<1>(instruction.rank, a, top, lanes);
-            break;
-          }
-          // A column constant over the block leaves the left operand as it is, negated, or
-          // replaced by a constant: most of the high variables cost nothing.
-          const uint64_t operand = top[0][0];
-          if (operand == 0 || operand == ~uint64_t{0}) {
-            const uint64_t onZero = ApplyBinaryWord(instruction.rank, 0, operand);
-            const uint64_t onOne = ApplyBinaryWord(instruction.rank, ~uint64_t{0}, operand);
-            if (onZero == 0 && onOne != 0) break;
-            if (onZero != 0 && onOne == 0)
-              for (size_t l = 0; l < lanes; ++l) a[l] = ~a[l];
-            else
-              Fill(a, lanes, onZero);
-            break;
-          }
-          ApplyBinaryLanes<0>(instruction.rank, a, top, lanes);
-          break;
-        }
-      }
+      Evaluate(group, 1, m_spare);
+      const uint64_t from = std::max(group, firstWord);
+      const uint64_t to = std::min(group + m_groupWords, end);
+      std::memcpy(out + (from - firstWord), m_spare + (from - group),
+                  static_cast<size_t>(to - from) * sizeof(uint64_t));
+      group += m_groupWords;
     }
-    std::memcpy(out, m_stack, words * sizeof(uint64_t));
     // Rows past the end of a small table are zero.
     const uint64_t rowCount = m_formula.RowCount();
     if (rowCount < 64 && firstWord == 0) out[0] &= (uint64_t{1} << rowCount) - 1;
   }
 
  private:
-  static uint64_t ApplyBinaryWord(int rank, uint64_t a, uint64_t b) {
-    switch (rank) {
-      case 1:
-        return a & b;
-      case 2:
-        return a | b;
-      case 3:
-        return ~a | b;
-      case 4:
-        return ~(a ^ b);
-      case 5:
-        return ~(a & b);
-      case 6:
-        return ~(a | b);
-      default:
-        return a ^ b;
-    }
-  }
-
-  // a[l] = a[l] op b[l * kStride]: a stride of 0 applies one lane to every lane of a.
-  template <size_t kStride>
-  __attribute__((always_inline)) static void ApplyBinaryLanes(int rank, Lane* a, const Lane* b,
-                                                              size_t lanes) {
-    switch (rank) {
-      case 1:
-        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] & b[l * kStride];
-        break;
-      case 2:
-        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] | b[l * kStride];
-        break;
-      case 3:
-        for (size_t l = 0; l < lanes; ++l) a[l] = ~a[l] | b[l * kStride];
-        break;
-      case 4:
-        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] ^ b[l * kStride]);
-        break;
-      case 5:
-        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] & b[l * kStride]);
-        break;
-      case 6:
-        for (size_t l = 0; l < lanes; ++l) a[l] = ~(a[l] | b[l * kStride]);
-        break;
-      default:
-        for (size_t l = 0; l < lanes; ++l) a[l] = a[l] ^ b[l * kStride];
-        break;
-    }
+  void Evaluate(uint64_t group, size_t groups, uint64_t* out) {
+    EvaluateGroups(m_width, m_narrow, m_formula.m_steps.data(), m_formula.m_steps.size(), group,
+                   groups, m_stack, m_words, out);
   }
 
   const CompiledFormula& m_formula;
-  size_t m_lanesPerBlock;
-  uint64_t* m_stack;  // the value stack, m_lanesPerBlock lanes a slot
+  EvalWidth m_width;
+  bool m_narrow;
+  size_t m_groupWords;
+  uint64_t* m_stack;  // the value stack below the top, one group a slot
+  uint64_t* m_spare;  // one group
+  uint64_t* m_words;  // the word stack
 };
 
 void CompiledFormula::EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words,
                                     std::vector<uint64_t>* scratch) const {
   std::vector<uint64_t> ownStack;
-  RowWalker walker(*this, scratch ? *scratch : ownStack);
+  RowWalker walker(*this, scratch ? *scratch : ownStack, words);
   const uint64_t totalWords = (RowCount() + 63) / 64;
   while (words > 0) {
-    const size_t chunk = std::min(words, m_blockWords);
+    const size_t chunk = std::min(words, BlockWords());
     if (firstWord >= totalWords) {
       std::memset(out, 0, chunk * sizeof(uint64_t));
     } else {

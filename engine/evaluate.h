@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/cancel.h"
+#include "engine/evaluate_kernel.h"
 #include "engine/notation.h"
 #include "engine/walk_pipeline.h"
 
@@ -41,25 +42,16 @@ class CompiledFormula {
   void EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words,
                      std::vector<uint64_t>* scratch = nullptr) const;
 
-  // Instructions of the compiled program, a measure of the work per row.
-  size_t ProgramSize() const { return m_program.size(); }
+  // Steps of the compiled program, a measure of the work per row.
+  size_t ProgramSize() const { return m_steps.size(); }
   // Words per block used by walks; the block buffer never grows with the row count.
-  size_t BlockWords() const { return m_blockWords; }
+  size_t BlockWords() const { return kTableWords; }
 
  private:
-  // BinaryVariable applies a binary operator whose right operand is a variable, negated or
-  // not, without pushing it.
-  enum class Code : uint8_t { Variable, False, True, Not, Binary, BinaryVariable };
-  struct Instruction {
-    Code code;
-    uint8_t rank;          // binary operator rank 1..7
-    uint32_t variable;     // variable index for Code::Variable and Code::BinaryVariable
-    bool negated = false;  // for Code::BinaryVariable: the variable's negation is the operand
-  };
-  std::vector<Instruction> m_program;
+  std::vector<EvalStep> m_steps;
   int m_variableCount = 0;
-  size_t m_maxDepth = 1;
-  size_t m_blockWords = 64;
+  size_t m_maxDepth = 1;  // groups on the group stack, the top included
+  size_t m_maxWordDepth = 0;
 
   friend class RowWalker;
 };

@@ -10,7 +10,8 @@ namespace truvex {
 namespace {
 
 constexpr uint64_t kChunkWordsMax = 1024;  // 65 536 rows per chunk
-constexpr uint64_t kBlockWords = 64;       // rows evaluated together before a short cut
+constexpr uint64_t kBlockWords = 128;      // words evaluated together before a short cut: a whole
+                                           // group of the widest evaluator
 
 std::string Translated(const TranslateHook& translate, std::string_view text) {
   return translate ? translate(text) : std::string(text);

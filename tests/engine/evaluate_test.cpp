@@ -52,28 +52,50 @@ TEST(RowAssignment, FirstVariableIsTheMostSignificantBit) {
 }
 
 // The compiled evaluator agrees with literal rewriting on many random formulas.
-TEST(Evaluate, CompiledAgreesWithRewritingOnRandomFormulas) {
+// Every vector width the evaluator is built for that this processor runs.
+std::vector<EvalWidth> Widths() {
+  std::vector<EvalWidth> widths;
+  for (EvalWidth width : {EvalWidth::Plain, EvalWidth::Avx2, EvalWidth::Avx512})
+    if (width <= WidestEvaluatorWidth()) widths.push_back(width);
+  return widths;
+}
+
+// Evaluates with one width until the end of the scope.
+class WidthScope {
+ public:
+  explicit WidthScope(EvalWidth width) { SetEvaluatorWidth(width); }
+  ~WidthScope() { SetEvaluatorWidth(std::nullopt); }
+};
+
+TEST(Evaluate, CompiledAgreesWithRewritingOnRandomFormulasInEveryWidth) {
   testing::RandomFormula generator(2024);
   std::mt19937 random(99);
+  const std::vector<EvalWidth> widths = Widths();
   for (int round = 0; round < 10000; ++round) {
-    // Every fifth formula is wider, so rows of whole constant blocks are compared too.
+    // Every fifth formula is wider, so rows whose high variables are constant over a whole
+    // block are compared too.
     const std::string formula = generator.Make(round % 5 ? 10 : 22, 2 + round % 40);
     const CheckResult checked = Checked(formula);
     if (!checked.passed) continue;
     const int n = checked.variables.count;
     const CompiledFormula compiled(checked.upperText, checked.variables);
-    const std::optional<TruthTable> table = ComputeTruthTable(compiled);
-    ASSERT_TRUE(table.has_value());
     const uint64_t rows = compiled.RowCount();
-    const int samples = n <= 6 ? static_cast<int>(rows) : 48;
-    for (int s = 0; s < samples; ++s) {
-      const uint32_t row =
-          n <= 6 ? static_cast<uint32_t>(s) : static_cast<uint32_t>(random() % rows);
-      const std::string assignment = RowAssignment(row, n);
-      const char expected =
-          testing::OracleEvaluate(checked.upperText, checked.variables, n, assignment);
-      ASSERT_EQ(table->Value(row) ? '1' : '0', expected) << formula << " row " << row;
-      ASSERT_EQ(compiled.ValueAt(row) ? '1' : '0', expected) << formula << " row " << row;
+    std::vector<std::pair<uint32_t, char>> expected;
+    for (uint64_t s = 0; s < (n <= 6 ? rows : 48); ++s) {
+      const auto row = static_cast<uint32_t>(n <= 6 ? s : random() % rows);
+      expected.emplace_back(row, testing::OracleEvaluate(checked.upperText, checked.variables, n,
+                                                         RowAssignment(row, n)));
+    }
+    for (EvalWidth width : widths) {
+      const WidthScope scope(width);
+      const std::optional<TruthTable> table = ComputeTruthTable(compiled);
+      ASSERT_TRUE(table.has_value());
+      for (const auto& [row, value] : expected) {
+        ASSERT_EQ(table->Value(row) ? '1' : '0', value)
+            << formula << " row " << row << " width " << static_cast<int>(width);
+        ASSERT_EQ(compiled.ValueAt(row) ? '1' : '0', value)
+            << formula << " row " << row << " width " << static_cast<int>(width);
+      }
     }
   }
 }
@@ -82,13 +104,23 @@ TEST(Evaluate, DeepNestingNeitherOverflowsNorExhaustsMemory) {
   constexpr size_t kDepth = 100000;
   const std::string nested = std::string(kDepth, '(') + "A" + std::string(kDepth, ')');
   const std::string negated = std::string(kDepth + 1, '\xD1') + "A";
+  // A of seven variables picks the word of a row, so every A waits on the stack as a column
+  // of words rather than as one word.
   std::string rightNested;
   for (size_t k = 0; k < kDepth; ++k) rightNested += "A\xD2(";
-  rightNested += "B" + std::string(kDepth, ')');
-  for (const std::string& formula : {nested, negated, rightNested}) {
-    const CheckResult checked = Checked(formula);
-    const CompiledFormula compiled(checked.upperText, checked.variables);
-    EXPECT_TRUE(ComputeTruthTable(compiled).has_value());
+  rightNested += Cp("BТCТDТEТFТG") + std::string(kDepth, ')');
+  // Their tables: A, not A (an odd number of negations), and the conjunction of all seven.
+  const std::vector<std::pair<std::string, std::vector<uint64_t>>> cases = {
+      {nested, {0b10}}, {negated, {0b01}}, {rightNested, {0, uint64_t{1} << 63}}};
+  for (EvalWidth width : Widths()) {
+    const WidthScope scope(width);
+    for (const auto& [formula, table] : cases) {
+      const CheckResult checked = Checked(formula);
+      const CompiledFormula compiled(checked.upperText, checked.variables);
+      const std::optional<TruthTable> computed = ComputeTruthTable(compiled);
+      ASSERT_TRUE(computed.has_value());
+      EXPECT_EQ(computed->words, table) << static_cast<int>(width);
+    }
   }
   const CheckResult checked = Checked(negated);
   const CompiledFormula compiled(checked.upperText, checked.variables);
