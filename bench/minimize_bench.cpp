@@ -127,6 +127,35 @@ void BM_LeastLiteralCount(benchmark::State& state) {
 }
 BENCHMARK(BM_LeastLiteralCount)->Apply(CountSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The first minimal form in order (and the least literal count) without listing the others,
+// and the next 99 forms, over the same 20 functions per size.
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_FirstMinimalForm/10/'
+void BM_FirstMinimalForm(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto kind = static_cast<MinimizeKind>(state.range(1));
+  const TruthTable table = RandomFunction(n, static_cast<int>(state.range(2)));
+  const VariableList variables = Letters(n);
+  const int forms = static_cast<int>(state.range(3));
+  uint64_t literals = 0;
+  int given = 0;
+  for (auto _ : state) {
+    MinimalFormWalk walk(table, variables, kind);
+    std::string form;
+    for (given = 0; given < forms && walk.Next(&form) == MinimalFormWalk::Status::Form; ++given) {
+    }
+    literals = walk.LiteralCount();
+  }
+  state.counters["literals"] = static_cast<double>(literals);
+  state.counters["forms"] = given;
+}
+
+void WalkSizes(benchmark::internal::Benchmark* bench) {
+  for (int n : {9, 10, 11, 12})
+    for (int index = 0; index < 20; ++index)
+      for (int forms : {1, 100}) bench->Args({n, 0, index, forms});
+}
+BENCHMARK(BM_FirstMinimalForm)->Apply(WalkSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 // The merging passes alone, on random functions (shape 0) and on functions false on a few

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,5 +69,32 @@ MinimalFormsCount CountMinimalForms(const TruthTable& table, const VariableList&
                                     MinimizeKind kind, const CancelToken* cancel = nullptr,
                                     const MinimizeProgressCallback& progress = {},
                                     uint64_t countWork = kDefaultCountWork);
+
+// The minimal forms one at a time, in MinimizeTable's order, without listing them all: for
+// functions whose forms are too many to list, or too slow to search all at once (ten or more
+// variables). The first call finds the primes and the least literal count; each call goes on
+// where the last one stopped, also after a cancel.
+class MinimalFormWalk {
+ public:
+  enum class Status { Form, End, Cancelled, TooLarge };
+
+  // Keeps copies of the table and the variables; nothing is computed yet.
+  MinimalFormWalk(const TruthTable& table, const VariableList& variables, MinimizeKind kind);
+  ~MinimalFormWalk();
+  MinimalFormWalk(const MinimalFormWalk&) = delete;
+  MinimalFormWalk& operator=(const MinimalFormWalk&) = delete;
+
+  // The next form into `form` (Form), or End after the last. Cancelled leaves the walk as it
+  // was; TooLarge means the function's tables do not fit (the walk then stays at its end).
+  Status Next(std::string* form, const CancelToken* cancel = nullptr,
+              const MinimizeProgressCallback& progress = {});
+
+  // The literals of every minimal form; known once a call has returned Form or End.
+  uint64_t LiteralCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};
 
 }  // namespace truvex

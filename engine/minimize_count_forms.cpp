@@ -42,9 +42,14 @@ MinimalFormsCount CountRows(const TruthTable& table, const VariableList& variabl
   poller.Finish();
 
   poller.Begin(MinimizeProgress::Phase::Choose, 0);
+  // Columns that no least-cost cover can hold are left out of the count from the start.
+  const std::vector<char> possible =
+      minimize_detail::ColumnsWithinCost(coverTable, leastCost, poller);
   minimize_detail::CoverCounter counter(coverTable, poller, countWork);
-  const minimize_detail::CoverCount covers =
-      counter.Count(counter.AllRows(), counter.AllColumns(), leastCost);
+  minimize_detail::Bits allowed = counter.AllColumns();
+  for (size_t c = 0; c < possible.size(); ++c)
+    if (!possible[c]) allowed[c / 64] &= ~(uint64_t{1} << (c % 64));
+  const minimize_detail::CoverCount covers = counter.Count(counter.AllRows(), allowed, leastCost);
   poller.Finish();
   result.countKnown = !covers.exceeds && !covers.overflow && !covers.unfinished;
   result.formCount = result.countKnown ? covers.count : 0;

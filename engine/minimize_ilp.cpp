@@ -10,10 +10,14 @@
 #include <csignal>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace truvex::minimize_detail {
 namespace {
+
+// Costs are integers; a relaxation's value counts as above a cost only beyond this margin.
+constexpr double kCostTolerance = 1e-6;
 
 // Ends every linear solve at its next iteration once the token is set, so that a cancel is
 // seen inside the root's cuts and heuristics too, which can run for seconds without a node.
@@ -45,7 +49,7 @@ class SearchCancelWatch : public CbcEventHandler {
 
 }  // namespace
 
-uint64_t LeastCoverCost(const CoverTable& table, Poller& poller) {
+void LoadCoverProgram(const CoverTable& table, OsiClpSolverInterface& solver) {
   const int columnCount = static_cast<int>(table.cost.size());
   CoinPackedMatrix matrix(false, 0, 0);
   matrix.setDimensions(0, columnCount);
@@ -60,19 +64,23 @@ uint64_t LeastCoverCost(const CoverTable& table, Poller& poller) {
   std::vector<double> columnLower(table.cost.size(), 0.0), columnUpper(table.cost.size(), 1.0);
   std::vector<double> objective(table.cost.begin(), table.cost.end());
   std::vector<double> rowLower(rowCount, 1.0), rowUpper(rowCount, COIN_DBL_MAX);
-
-  OsiClpSolverInterface solver;
   solver.messageHandler()->setLogLevel(0);
   solver.loadProblem(matrix, columnLower.data(), columnUpper.data(), objective.data(),
                      rowLower.data(), rowUpper.data());
-  for (int c = 0; c < columnCount; ++c) solver.setInteger(c);
-  LinearCancelWatch linearWatch(poller);
-  solver.getModelPtr()->passInEventHandler(&linearWatch);
+}
 
-  // The solver's own driver, with its default preprocessing, cuts and heuristics: on the
-  // cyclic tables of ten variables its cuts close the gap at the root, where a bare branch and
-  // bound needs thousands of nodes.
-  CbcModel model(solver);
+void WatchForCancel(OsiClpSolverInterface& solver, const Poller& poller) {
+  LinearCancelWatch watch(poller);
+  solver.getModelPtr()->passInEventHandler(&watch);  // keeps a copy
+}
+
+namespace {
+
+// Runs the solver's driver with its default preprocessing, cuts and heuristics on the model: on the
+// cyclic tables of ten variables its cuts close the gap at the root, where a bare branch and bound
+// needs thousands of nodes. A positive `cutoff` asks only for covers cheaper than it. Throws
+// Cancelled when the token is set.
+void SolveCoverProgram(CbcModel& model, Poller& poller, double cutoff) {
   SearchCancelWatch searchWatch(poller);
   model.passInEventHandler(&searchWatch);
   poller.Poll();
@@ -85,13 +93,68 @@ uint64_t LeastCoverCost(const CoverTable& table, Poller& poller) {
     sigaction(SIGINT, nullptr, &interrupt);
     CbcSolverUsefulData settings;
     CbcMain0(model, settings);
-    const char* arguments[] = {"truvex", "-log", "0", "-solve", "-quit"};
-    CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, nullptr, settings);
+    const std::string cutoffText = std::to_string(cutoff);
+    std::vector<const char*> arguments = {"truvex", "-log", "0"};
+    if (cutoff > 0) arguments.insert(arguments.end(), {"-cutoff", cutoffText.c_str()});
+    arguments.insert(arguments.end(), {"-solve", "-quit"});
+    CbcMain1(static_cast<int>(arguments.size()), arguments.data(), model, nullptr, settings);
     sigaction(SIGINT, &interrupt, nullptr);
   }
   poller.Poll();
+}
+
+// The solver's model of a loaded cover program, every column integer.
+void PrepareModel(OsiClpSolverInterface& solver, Poller& poller) {
+  for (int c = 0; c < solver.getNumCols(); ++c) solver.setInteger(c);
+  WatchForCancel(solver, poller);
+}
+
+}  // namespace
+
+uint64_t LeastCoverCost(const CoverTable& table, Poller& poller) {
+  OsiClpSolverInterface solver;
+  LoadCoverProgram(table, solver);
+  PrepareModel(solver, poller);
+  CbcModel model(solver);
+  SolveCoverProgram(model, poller, 0);
   if (!model.isProvenOptimal()) throw std::runtime_error("cover program not solved");
   return static_cast<uint64_t>(std::llround(model.getObjValue()));
+}
+
+CoverCheck CoverWithinCost(const CoverTable& table, const std::vector<double>& lower,
+                           const std::vector<double>& upper, uint64_t cost, Poller& poller,
+                           std::vector<uint32_t>* cover) {
+  OsiClpSolverInterface solver;
+  LoadCoverProgram(table, solver);
+  for (int c = 0; c < solver.getNumCols(); ++c) solver.setColBounds(c, lower[c], upper[c]);
+  PrepareModel(solver, poller);
+  CbcModel model(solver);
+  SolveCoverProgram(model, poller, static_cast<double>(cost) + 0.5);
+  const double* solution = model.bestSolution();
+  if (!solution || model.getObjValue() > static_cast<double>(cost) + 0.5)
+    return model.isProvenInfeasible() || model.isProvenOptimal() ? CoverCheck::None
+                                                                 : CoverCheck::Unknown;
+  cover->clear();
+  for (int c = 0; c < solver.getNumCols(); ++c)
+    if (solution[c] > 0.5) cover->push_back(static_cast<uint32_t>(c));
+  return CoverCheck::Found;
+}
+
+std::vector<char> ColumnsWithinCost(const CoverTable& table, uint64_t least, Poller& poller) {
+  std::vector<char> kept(table.cost.size(), 1);
+  OsiClpSolverInterface solver;
+  LoadCoverProgram(table, solver);
+  WatchForCancel(solver, poller);
+  poller.Poll();
+  solver.initialSolve();
+  poller.Poll();
+  if (!solver.isProvenOptimal()) return kept;
+  // Taking column c costs at least the relaxation's optimum plus c's reduced cost.
+  const double bound = solver.getObjValue();
+  const double* reducedCost = solver.getReducedCost();
+  for (size_t c = 0; c < kept.size(); ++c)
+    if (bound + reducedCost[c] > static_cast<double>(least) + kCostTolerance) kept[c] = 0;
+  return kept;
 }
 
 }  // namespace truvex::minimize_detail

@@ -1,0 +1,184 @@
+// Minimal forms one at a time against the whole list, form by form and in the same order.
+
+#include "engine/minimize_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/minimize.h"
+#include "engine/minimize_ilp.h"
+#include "engine/minimize_primes.h"
+#include "engine/perfect_form.h"
+
+namespace truvex {
+namespace {
+
+VariableList Letters(int n) {
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
+  return MakeVariableList(names);
+}
+
+// Each row takes the target value with probability `density` per mille.
+TruthTable RandomTable(int n, std::mt19937_64& random, int density = 500) {
+  TruthTable table = TruthTable::Zero(n);
+  for (uint64_t row = 0; row < table.RowCount(); ++row)
+    table.Set(row, static_cast<int>(random() % 1000) < density);
+  return table;
+}
+
+const MinimizeKind kBothKinds[] = {MinimizeKind::Dnf, MinimizeKind::Cnf};
+
+// Up to `limit` forms of the walk; `cancelEvery` > 0 cancels at every so many progress
+// reports of the walk itself (past the primes and the least cost) and goes on, which must not
+// change what comes out.
+std::vector<std::string> Walk(const TruthTable& table, int n, MinimizeKind kind, size_t limit,
+                              int cancelEvery = 0, uint64_t* literals = nullptr) {
+  MinimalFormWalk walk(table, Letters(n), kind);
+  std::vector<std::string> forms;
+  CancelToken token;
+  int reports = 0, cancels = 0;
+  const MinimizeProgressCallback progress = [&](const MinimizeProgress& at) {
+    if (at.phase != MinimizeProgress::Phase::Choose) return;
+    if (cancelEvery > 0 && ++reports % cancelEvery == 0) token.Cancel();
+  };
+  while (forms.size() < limit) {
+    std::string form;
+    const MinimalFormWalk::Status status = walk.Next(&form, &token, progress);
+    if (status == MinimalFormWalk::Status::Cancelled) {
+      token.Reset();
+      EXPECT_LT(++cancels, 100000) << "no progress between cancels";
+      continue;
+    }
+    EXPECT_NE(status, MinimalFormWalk::Status::TooLarge);
+    if (status != MinimalFormWalk::Status::Form) break;
+    forms.push_back(form);
+  }
+  if (cancelEvery > 0) {
+    EXPECT_GT(cancels, 0) << "the walk was never cancelled";
+  }
+  if (literals) *literals = walk.LiteralCount();
+  return forms;
+}
+
+void ExpectWalkEqualsList(const TruthTable& table, int n, MinimizeKind kind, size_t limit) {
+  const MinimizeResult listed = MinimizeTable(table, Letters(n), kind);
+  if (!listed.success) return;  // too many forms to list
+  uint64_t literals = 0;
+  const std::vector<std::string> walked =
+      Walk(table, n, kind, std::min(limit, listed.forms.size() + 1), 0, &literals);
+  const std::vector<std::string> expected(
+      listed.forms.begin(), listed.forms.begin() + std::min(limit, listed.forms.size()));
+  EXPECT_EQ(walked, expected);
+  EXPECT_EQ(literals, static_cast<uint64_t>(CountNameOccurrences(listed.forms[0])));
+}
+
+TEST(MinimalFormWalk, GivesTheListedFormsInTheirOrderOnRandomFunctions) {
+  std::mt19937_64 random(2026);
+  for (int trial = 0; trial < 240; ++trial) {
+    const int n = 2 + trial % 6;  // 2 to 7 variables
+    const int density = trial % 3 == 0 ? 500 : (trial % 3 == 1 ? 300 : 750);
+    const TruthTable table = RandomTable(n, random, density);
+    for (MinimizeKind kind : kBothKinds) {
+      SCOPED_TRACE(testing::Message() << "trial=" << trial << " n=" << n);
+      ExpectWalkEqualsList(table, n, kind, SIZE_MAX);
+    }
+  }
+}
+
+TEST(MinimalFormWalk, GivesTheFirstListedFormsAtEightVariables) {
+  std::mt19937_64 random(88);
+  for (int trial = 0; trial < 8; ++trial) {
+    const TruthTable table = RandomTable(8, random);
+    for (MinimizeKind kind : kBothKinds) {
+      SCOPED_TRACE(testing::Message() << "trial=" << trial);
+      ExpectWalkEqualsList(table, 8, kind, 300);
+    }
+  }
+}
+
+// The function true on rows 0, 1, 2, 5, 6, 7 has two minimal DNFs, in this order; constants
+// and essential-only functions give their one form.
+TEST(MinimalFormWalk, GivesSmallFunctionsForms) {
+  struct Case {
+    int n;
+    uint64_t bits;
+    MinimizeKind kind;
+    std::vector<std::string> forms;
+  };
+  const std::string A = "A", B = "B", C = "C";
+  auto Not = [](const std::string& name) { return std::string(1, op::Not) + name; };
+  auto And = [](const std::string& x, const std::string& y) { return x + op::And + y; };
+  const std::string cyclicFirst = "(" + And(Not(A), Not(B)) + ")" + op::Or + "(" + And(B, Not(C)) +
+                                  ")" + op::Or + "(" + And(A, C) + ")";
+  const std::string cyclicSecond = "(" + And(Not(A), Not(C)) + ")" + op::Or + "(" + And(Not(B), C) +
+                                   ")" + op::Or + "(" + And(A, B) + ")";
+  const Case cases[] = {
+      {2, 0b0000, MinimizeKind::Dnf, {"0"}},
+      {2, 0b0000, MinimizeKind::Cnf, {"0"}},
+      {2, 0b1111, MinimizeKind::Dnf, {"1"}},
+      {2, 0b1111, MinimizeKind::Cnf, {"1"}},
+      {2, 0b1110, MinimizeKind::Dnf, {"(B)" + std::string(1, op::Or) + "(A)"}},
+      {3, 0b11100111, MinimizeKind::Dnf, {cyclicFirst, cyclicSecond}},
+  };
+  for (const Case& test : cases) {
+    TruthTable table = TruthTable::Zero(test.n);
+    for (uint64_t row = 0; row < table.RowCount(); ++row) table.Set(row, (test.bits >> row) & 1);
+    EXPECT_EQ(Walk(table, test.n, test.kind, 10), test.forms) << test.bits;
+  }
+}
+
+// Cancels at many points of the walk (inside the relaxation's solves too) and goes on each
+// time: the forms and their order stay those of an uninterrupted walk.
+TEST(MinimalFormWalk, GoesOnWhereACancelLeftIt) {
+  std::mt19937_64 random(77);
+  for (int trial = 0; trial < 6; ++trial) {
+    const int n = 7 + trial % 2;
+    const TruthTable table = RandomTable(n, random);
+    const std::vector<std::string> whole = Walk(table, n, MinimizeKind::Dnf, 200);
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(Walk(table, n, MinimizeKind::Dnf, 200, 2), whole) << trial;
+  }
+}
+
+// With a check by the 0-1 solver after every few solves (which on these tables finds chosen
+// columns with no least-cost cover left and cuts them), the walk still gives the least-cost
+// covers of the table in the order of the full expansion.
+TEST(OrderedCoverWalk, GivesTheSameCoversWhenTheSolverCutsChosenColumns) {
+  using namespace minimize_detail;
+  std::mt19937_64 random(404);
+  const MinimizeProgressCallback none;
+  int compared = 0;
+  for (int trial = 0; trial < 6; ++trial) {
+    const int n = 8;
+    const TruthTable table = RandomTable(n, random);
+    Poller poller(nullptr, none);
+    uint64_t count = 0;
+    ForEachTargetWord(table, true, [&](size_t, uint64_t word) { count += std::popcount(word); });
+    const std::vector<uint32_t> rows = CollectTargetRows(table, true, count, poller);
+    const std::vector<Implicant> primes = PrimesInMergeOrder(rows, n, poller);
+    const CoverSetup setup = TakeEssentials(primes, rows, n, poller);
+    if (setup.coverRows.empty()) continue;
+    CoverTable cover{setup.coverRows, {}};
+    for (uint32_t p : setup.remainingPrimes)
+      cover.cost.push_back(static_cast<uint32_t>(n - std::popcount(primes[p].stars)));
+    const std::vector<std::vector<uint32_t>> expected = MinimumCovers(cover, poller);
+    OrderedCoverWalk walk(cover, LeastCoverCost(cover, poller), poller, 5);
+    std::vector<std::vector<uint32_t>> walked;
+    std::vector<uint32_t> next;
+    const size_t limit = std::min<size_t>(expected.size(), 40);
+    while (walked.size() < limit && walk.Next(&next, poller)) walked.push_back(next);
+    EXPECT_EQ(walked,
+              std::vector<std::vector<uint32_t>>(expected.begin(), expected.begin() + limit))
+        << "trial " << trial;
+    ++compared;
+  }
+  EXPECT_GE(compared, 4);
+}
+
+}  // namespace
+}  // namespace truvex
