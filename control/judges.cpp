@@ -318,8 +318,9 @@ Verdict JudgeMinimalForms(const TaskPresentation& task, std::vector<std::string>
     if (IsCancelled(cancel)) return Wrong();
   }
 
+  // More forms than answers is all the count must tell.
   const MinimalAnswerKey key = FindMinimalAnswerKey(
-      task.editT1, conjunctive ? MinimizeKind::Cnf : MinimizeKind::Dnf, cancel);
+      task.editT1, conjunctive ? MinimizeKind::Cnf : MinimizeKind::Dnf, answers.size() + 1, cancel);
   if (key.status != MinimalAnswerKey::Status::Ready) return Wrong();
   for (const Answer& answer : answers)
     if (static_cast<uint64_t>(CountNameOccurrences(answer.text)) != key.literalCount)

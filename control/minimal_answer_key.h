@@ -20,11 +20,13 @@ struct MinimalAnswerKey {
   };
   Status status = Status::Cancelled;
   uint64_t literalCount = 0;  // of every minimal form
-  uint64_t formCount = 0;     // the number of minimal forms
+  uint64_t formCount = 0;     // the number of minimal forms, or `enough` when there are more
 };
 
-// The formula must have passed CheckFormula. Stops soon after the token is cancelled.
-MinimalAnswerKey FindMinimalAnswerKey(std::string_view formula, MinimizeKind kind,
+// The formula must have passed CheckFormula. The number of forms is wanted only up to `enough`:
+// when it cannot be counted, the forms are listed until there are that many. Stops soon after
+// the token is cancelled.
+MinimalAnswerKey FindMinimalAnswerKey(std::string_view formula, MinimizeKind kind, uint64_t enough,
                                       const CancelToken* cancel = nullptr);
 
 }  // namespace truvex

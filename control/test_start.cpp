@@ -18,9 +18,10 @@ StartCheck CheckTestStart(const TaskTable& table, const CancelToken* cancel) {
     const auto cell = table.FindTask(number);
     if (cell->second != task_kind::MinimalCnf && cell->second != task_kind::MinimalDnf) continue;
     const TaskPresentation task = PresentTask(table, number);
-    // The key the answers will be judged by; the forms themselves need not fit in memory.
+    // The key the answers will be judged by: the literal count and a first form (the forms
+    // themselves need not fit in memory).
     const MinimalAnswerKey key = FindMinimalAnswerKey(
-        task.editT1, task.kind == task_kind::MinimalCnf ? MinimizeKind::Cnf : MinimizeKind::Dnf,
+        task.editT1, task.kind == task_kind::MinimalCnf ? MinimizeKind::Cnf : MinimizeKind::Dnf, 1,
         cancel);
     if (IsCancelled(cancel) || key.status == MinimalAnswerKey::Status::Cancelled)
       return {StartRefusal::Cancelled, 0};
