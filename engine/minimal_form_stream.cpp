@@ -16,6 +16,10 @@ constexpr int kListFirstVariables = 7;
 // Up to this many variables a count that would take too long is found by listing instead,
 // within a second or so.
 constexpr int kListUncountedVariables = 8;
+// From this many variables on the forms are walked one at a time in their order (the first
+// within about a second at ten variables), never listed all at once: a listing can take
+// minutes there, or not fit at all.
+constexpr int kWalkVariables = 9;
 
 // The most text the listing may hold (as MinimizeTable allows). Each literal takes at least
 // its name and the operator or parenthesis after it, so a known count tells at once whether
@@ -94,10 +98,45 @@ void MinimalFormStream::Summarize(const CancelToken* cancel,
     if (!m_tooLarge) m_summary = {};  // cancelled
     return;
   }
+  if (counted.success && m_variables.count >= kWalkVariables) {
+    m_walk = std::make_unique<MinimalFormWalk>(m_table, m_variables, m_kind, counted.literalCount);
+    m_table = TruthTable::Zero(0);
+    return;
+  }
   if (counted.tooLarge || BeyondListing(m_summary)) {
     m_tooLarge = true;
     m_table = TruthTable::Zero(0);
   }
+}
+
+MinimalFormsPiece MinimalFormStream::NextWalked(size_t maxForms, const CancelToken* cancel,
+                                                const MinimizeProgressCallback& progress) {
+  MinimalFormsPiece piece;
+  try {
+    while (!m_walkEnded && m_forms.size() < maxForms) {
+      std::string form;
+      switch (m_walk->Next(&form, cancel, progress)) {
+        case MinimalFormWalk::Status::Form:
+          m_forms.push_back(std::move(form));
+          break;
+        case MinimalFormWalk::Status::End:
+          m_walkEnded = true;
+          break;
+        case MinimalFormWalk::Status::Cancelled:
+          return piece;  // what was found waits for the next call
+        case MinimalFormWalk::Status::TooLarge:
+          m_tooLarge = true;
+          piece.status = MinimalFormsPiece::Status::TooLarge;
+          return piece;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    piece.status = MinimalFormsPiece::Status::TooLarge;
+    return piece;
+  }
+  piece.forms.swap(m_forms);
+  piece.status = MinimalFormsPiece::Status::Forms;
+  return piece;
 }
 
 bool MinimalFormStream::List(const CancelToken* cancel, const MinimizeProgressCallback& progress) {
@@ -120,6 +159,7 @@ MinimalFormsPiece MinimalFormStream::Next(size_t maxForms, const CancelToken* ca
     piece.status = MinimalFormsPiece::Status::TooLarge;
     return piece;
   }
+  if (m_walk) return NextWalked(maxForms, cancel, progress);
   if (!m_listed && !List(cancel, progress)) {
     piece.status =
         m_tooLarge ? MinimalFormsPiece::Status::TooLarge : MinimalFormsPiece::Status::Cancelled;

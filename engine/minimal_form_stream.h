@@ -71,6 +71,9 @@ class MinimalFormStream {
   void Summarize(const CancelToken* cancel, const MinimizeProgressCallback& progress);
   // Lists every form once; false when cancelled (nothing changes) or too large (m_tooLarge).
   bool List(const CancelToken* cancel, const MinimizeProgressCallback& progress);
+  // The next forms from the walk, which finds them one at a time.
+  MinimalFormsPiece NextWalked(size_t maxForms, const CancelToken* cancel,
+                               const MinimizeProgressCallback& progress);
 
   TruthTable m_table;  // dropped once the forms are listed
   VariableList m_variables;
@@ -82,6 +85,10 @@ class MinimalFormStream {
   bool m_tooLarge = false;
   std::vector<std::string> m_forms;  // handed-out forms are moved out, not kept
   size_t m_position = 0;
+  // From nine variables on the forms are walked one at a time instead of listed; forms found
+  // by a call that was then cancelled wait in m_forms for the next call.
+  std::unique_ptr<MinimalFormWalk> m_walk;
+  bool m_walkEnded = false;
 };
 
 }  // namespace truvex

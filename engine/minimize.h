@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,8 +79,10 @@ class MinimalFormWalk {
  public:
   enum class Status { Form, End, Cancelled, TooLarge };
 
-  // Keeps copies of the table and the variables; nothing is computed yet.
-  MinimalFormWalk(const TruthTable& table, const VariableList& variables, MinimizeKind kind);
+  // Keeps copies of the table and the variables; nothing is computed yet. A literal count
+  // already known (from CountMinimalForms) spares the first call the search for it.
+  MinimalFormWalk(const TruthTable& table, const VariableList& variables, MinimizeKind kind,
+                  std::optional<uint64_t> knownLiteralCount = std::nullopt);
   ~MinimalFormWalk();
   MinimalFormWalk(const MinimalFormWalk&) = delete;
   MinimalFormWalk& operator=(const MinimalFormWalk&) = delete;

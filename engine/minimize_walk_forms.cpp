@@ -1,5 +1,6 @@
 #include <bit>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/minimize.h"
 #include "engine/minimize_ilp.h"
@@ -16,6 +17,7 @@ struct MinimalFormWalk::Impl {
   TruthTable table;
   VariableList variables;
   MinimizeKind kind;
+  std::optional<uint64_t> knownLiteralCount;
   bool prepared = false;
   bool finished = false;
   uint64_t literalCount = 0;
@@ -66,9 +68,14 @@ struct MinimalFormWalk::Impl {
     }
     minimize_detail::CoverTable cover{setup.coverRows, {}};
     for (uint32_t p : setup.remainingPrimes) cover.cost.push_back(literals(p));
-    poller.Begin(MinimizeProgress::Phase::Cover, 0);
-    const uint64_t leastCost = minimize_detail::LeastCoverCost(cover, poller);
-    poller.Finish();
+    uint64_t leastCost = 0;
+    if (knownLiteralCount && *knownLiteralCount >= essentialLiterals) {
+      leastCost = *knownLiteralCount - essentialLiterals;
+    } else {
+      poller.Begin(MinimizeProgress::Phase::Cover, 0);
+      leastCost = minimize_detail::LeastCoverCost(cover, poller);
+      poller.Finish();
+    }
     std::vector<std::string> terms(setup.remainingPrimes.size());
     for (size_t column = 0; column < terms.size(); ++column)
       terms[column] =
@@ -110,11 +117,12 @@ struct MinimalFormWalk::Impl {
 };
 
 MinimalFormWalk::MinimalFormWalk(const TruthTable& table, const VariableList& variables,
-                                 MinimizeKind kind)
+                                 MinimizeKind kind, std::optional<uint64_t> knownLiteralCount)
     : m_impl(std::make_unique<Impl>()) {
   m_impl->table = table;
   m_impl->variables = variables;
   m_impl->kind = kind;
+  m_impl->knownLiteralCount = knownLiteralCount;
 }
 MinimalFormWalk::~MinimalFormWalk() = default;
 
@@ -127,6 +135,7 @@ MinimalFormWalk::Status MinimalFormWalk::Next(std::string* form, const CancelTok
     return Status::Cancelled;
   } catch (const minimize_detail::TooLarge&) {
   } catch (const std::bad_alloc&) {
+  } catch (const std::runtime_error&) {  // the 0-1 solver gave no answer
   }
   m_impl->finished = true;
   return Status::TooLarge;

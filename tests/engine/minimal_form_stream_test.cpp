@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,20 +193,51 @@ TEST(MinimalFormStream, ACancelledCallGivesNothingAndLosesNothing) {
 }
 
 // A function of nine variables with 13 934 592 minimal DNFs of 604 literals (more than 16 GB of
-// text): counted, and refused at once rather than listed.
-TEST(MinimalFormStream, FormsBeyondMemoryAreCountedAndRefusedNotListed) {
+// text): counted, and its forms handed out a piece at a time without listing them all.
+TEST(MinimalFormStream, FormsBeyondMemoryAreCountedAndWalkedNotListed) {
   const TruthTable table = BenchmarkTable(9, 0);
-  MinimalFormStream stream(table, Letters(9), MinimizeKind::Dnf);
+  const VariableList variables = Letters(9);
+  MinimalFormStream stream(table, variables, MinimizeKind::Dnf);
   const MinimalFormsSummary& summary = stream.summary();
   ASSERT_TRUE(summary.success);
   ASSERT_TRUE(summary.countKnown);
   EXPECT_EQ(summary.formCount, 13934592u);
   EXPECT_EQ(summary.literalCount, 604u);
+  std::set<std::string> seen;
   for (int call = 0; call < 2; ++call) {
     const MinimalFormsPiece piece = stream.Next(10);
-    EXPECT_EQ(piece.status, MinimalFormsPiece::Status::TooLarge);
-    EXPECT_TRUE(piece.forms.empty());
+    ASSERT_EQ(piece.status, MinimalFormsPiece::Status::Forms);
+    ASSERT_EQ(piece.forms.size(), 10u);
+    for (const std::string& form : piece.forms) {
+      EXPECT_TRUE(seen.insert(form).second) << "a form came twice";
+      EXPECT_EQ(CountNameOccurrences(form), 604);
+      const std::optional<TruthTable> values =
+          ComputeTruthTable(CompiledFormula(form, variables), nullptr);
+      ASSERT_TRUE(values);
+      EXPECT_EQ(values->words, table.words);
+    }
   }
+}
+
+// A walked piece cancelled after some forms were found keeps them for the next call: the
+// forms come out as from a stream never cancelled.
+TEST(MinimalFormStream, AWalkedPieceCancelledHalfwayLosesNothing) {
+  const TruthTable table = BenchmarkTable(9, 0);
+  MinimalFormStream whole(table, Letters(9), MinimizeKind::Dnf);
+  const std::vector<std::string> expected = whole.Next(12).forms;
+  ASSERT_EQ(expected.size(), 12u);
+
+  MinimalFormStream stream(table, Letters(9), MinimizeKind::Dnf);
+  CancelToken token;
+  int reports = 0;
+  const MinimizeProgressCallback cancelOnTheFourthForm = [&](const MinimizeProgress& at) {
+    if (at.phase == MinimizeProgress::Phase::Choose && ++reports == 4) token.Cancel();
+  };
+  const MinimalFormsPiece cancelled = stream.Next(12, &token, cancelOnTheFourthForm);
+  EXPECT_EQ(cancelled.status, MinimalFormsPiece::Status::Cancelled);
+  EXPECT_TRUE(cancelled.forms.empty());
+  EXPECT_GE(reports, 4);
+  EXPECT_EQ(stream.Next(12).forms, expected);
 }
 
 }  // namespace

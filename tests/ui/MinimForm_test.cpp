@@ -411,21 +411,20 @@ TEST_F(MinimFormTest, ClosingIsRefusedWhileBusy) {
   EXPECT_FALSE(window()->IsBusy());
 }
 
-TEST_F(MinimFormTest, FormsTooManyForMemoryAreCountedAndSaidSoNotShownEmpty) {
+TEST_F(MinimFormTest, FormsTooManyForMemoryAreCountedAndShownAPageAtATime) {
   struct Case {
     int index;
     uint64_t count;
   };
-  // Refused at once from the count; refused when the listing outgrows memory.
+  // Far more forms than memory could hold at once: counted, and walked a page at a time.
   for (const Case test : {Case{0, 13934592}, Case{3, 874800}}) {
     SCOPED_TRACE(test.index);
     trigger("NewDNF");
-    window()->loadFormula(BenchmarkFunction(9, test.index));
+    const std::string formula = BenchmarkFunction(9, test.index);
+    window()->loadFormula(formula);
     QTest::mouseClick(ok(), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return !window()->IsBusy(); }, 120000));
-    auto* note = find<QLabel>("MinimDNote");
-    EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->text().contains(QStringLiteral("пам'ять")));
+    EXPECT_FALSE(find<QLabel>("MinimDNote")->isVisible());
     // The count is an answer, with the literal count of every form.
     const QString label = find<QLabel>("MinimDLabel")->text();
     EXPECT_TRUE(find<QLabel>("MinimDLabel")->isVisible());
@@ -433,7 +432,14 @@ TEST_F(MinimFormTest, FormsTooManyForMemoryAreCountedAndSaidSoNotShownEmpty) {
     if (test.index == 0) {
       EXPECT_TRUE(label.contains(QStringLiteral("604"))) << label.toStdString();
     }
-    EXPECT_FALSE(table("MinimTableD")->isVisible());
+    EXPECT_TRUE(table("MinimTableD")->isVisible());
+    const Forms shown = forms("MinimTableD");
+    ASSERT_EQ(shown.size(), TMinimForm::kFormsPerFetch);
+    const int literals = CountNameOccurrences(shown.front());
+    for (const std::string& form : {shown.front(), shown.back()}) {
+      EXPECT_TRUE(SameFunction(formula, form));
+      EXPECT_EQ(CountNameOccurrences(form), literals);
+    }
     EXPECT_FALSE(ok()->isEnabled());
     trigger("NewDNF");  // closed
   }
