@@ -51,7 +51,7 @@ inline std::string NameChain(int count, char op) {
 // which keeps it busy for a good while.
 inline std::string LongClassWalkFormula() {
   std::string tail;
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 64; ++round) {
     for (int k = 0; k < 30; ++k) {
       if (!tail.empty()) tail += OperatorChars[static_cast<size_t>(1 + (k + round) % 7)];
       tail += static_cast<char>('A' + k % 26);
