@@ -472,9 +472,10 @@ TEST_F(MinimFormTest, TheListTellsItsCountFirstAndFetchesMoreAsItIsScrolled) {
   waitIdle();
   EXPECT_EQ(forms("MinimTableD").size(), 3 * page);
 
-  // To the end, and no further.
-  for (int fetch = 0; fetch < 40 && list->model()->canFetchMore({}); ++fetch) {
+  // To the end, and no further (a scroll while a fetch is still on its way asks for nothing).
+  for (int scroll = 0; scroll < 600 && list->model()->canFetchMore({}); ++scroll) {
     list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QTest::qWait(5);
     waitIdle();
   }
   EXPECT_FALSE(list->model()->canFetchMore({}));
