@@ -299,7 +299,9 @@ void TMinimForm::hideResults() {
 void TMinimForm::fitHeight() {
   if (m_closing || !layout()) return;
   layout()->activate();
-  const int wanted = layout()->sizeHint().height();
+  // A wrapped note is as high as the window's width makes it, not as its size hint guesses.
+  const int wanted = layout()->hasHeightForWidth() ? layout()->heightForWidth(width())
+                                                   : layout()->sizeHint().height();
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
     frame->resize(frame->width(), wanted + frame->height() - height());
   } else {
