@@ -4,7 +4,10 @@
 #include <bit>
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <cmath>
+#include <coin/OsiClpSolverInterface.hpp>
 #include <limits>
+
+#include "engine/minimize_ilp.h"
 
 namespace truvex::minimize_detail {
 namespace {
@@ -72,6 +75,9 @@ struct Known {
 // count stays exact, only slower).
 constexpr uint64_t kMaxCacheBytes = uint64_t{256} << 20;
 constexpr uint64_t kUnbounded = std::numeric_limits<uint64_t>::max();
+// The work charged per table row and column for each pivot of the relaxation (and for two
+// more per solve, its set-up): about the time it takes, against the counter's other steps.
+constexpr uint64_t kWorkPerPivot = 12;
 
 // Unwinds a count whose allowed work has run out.
 struct OutOfWork {};
@@ -79,7 +85,8 @@ struct OutOfWork {};
 }  // namespace
 
 struct CoverCounter::Impl {
-  Impl(const CoverTable& table, Poller& poller) : poller(poller) {
+  Impl(const CoverTable& table, Poller& poller, size_t linearFrom)
+      : poller(poller), linearRows(linearFrom) {
     rowCount = table.rows.size();
     columnCount = table.cost.size();
     rowWords = WordsFor(rowCount);
@@ -100,6 +107,13 @@ struct CoverCounter::Impl {
     residual.assign(columnCount, 0);
     rowParent.assign(rowCount, 0);
     rowStamp.assign(rowCount, 0);
+    LoadCoverProgram(table, linear);
+    WatchForCancel(linear, poller);
+    linear.setHintParam(OsiDoReducePrint, true, OsiHintTry);
+    rowLower.assign(rowCount, 1.0);
+    columnUpper.assign(columnCount, 1.0);
+    for (uint32_t c = 0; c < columnCount; ++c)
+      if (!TestBit(alive.data(), c)) linear.setColUpper(static_cast<int>(c), columnUpper[c] = 0.0);
   }
 
   // A column costing more than another column that covers all of its rows is in no
@@ -121,12 +135,12 @@ struct CoverCounter::Impl {
 
   const uint64_t* RowsOf(uint32_t c) const { return &columnRows[c * rowWords]; }
 
-  // The Lagrangian bound with the root's multipliers: each row is relaxed at the price of its
-  // multiplier, and each usable column is taken when it costs less than its rows' prices.
-  // Columns whose reduced cost alone lifts the bound past the budget are in no cover within
+  // The Lagrangian bound with the given multipliers (not negative): each row is relaxed at the
+  // price of its multiplier, and each usable column is taken when it costs less than its rows'
+  // prices. Columns whose reduced cost alone lifts the bound past the budget are in no cover within
   // it, and are taken out of `usable`.
   uint64_t LagrangianBound(const std::vector<uint32_t>& rows, const Bits& key, Bits& usable,
-                           uint64_t budget) {
+                           uint64_t budget, const std::vector<double>& multiplier) {
     if (multiplier.empty()) return 0;
     double bound = 0;
     for (uint32_t r : rows) bound += multiplier[r];
@@ -150,6 +164,36 @@ struct CoverCounter::Impl {
     return whole;
   }
 
+  // Solves the linear relaxation of the sub-table (its rows, the usable columns touching them)
+  // by the dual simplex from the last basis, and puts its row prices into `linearPrice`. Any
+  // prices that are not negative give a valid Lagrangian bound, so the solver's answer is
+  // never trusted beyond them; an unsolved relaxation leaves `linearPrice` empty.
+  void Relax(const Bits& rows, const Bits& key, const Bits& usable) {
+    linearPrice.clear();
+    for (uint32_t r = 0; r < rowCount; ++r) {
+      const double lower = TestBit(rows.data(), r) ? 1.0 : 0.0;
+      if (rowLower[r] != lower) linear.setRowLower(static_cast<int>(r), rowLower[r] = lower);
+    }
+    for (uint32_t c = 0; c < columnCount; ++c) {
+      const double upper = TestBit(&key[rowWords], c) && TestBit(usable.data(), c) ? 1.0 : 0.0;
+      if (columnUpper[c] != upper) linear.setColUpper(static_cast<int>(c), columnUpper[c] = upper);
+    }
+    Charge(rowCount + columnCount);
+    if (linearStarted) {
+      linear.resolve();
+    } else {
+      linearStarted = true;
+      linear.initialSolve();
+    }
+    poller.Poll();
+    Charge(kWorkPerPivot * (rowCount + columnCount) *
+           static_cast<uint64_t>(linear.getIterationCount() + 2));
+    if (!linear.isProvenOptimal()) return;
+    const double* price = linear.getRowPrice();
+    linearPrice.assign(rowCount, 0.0);
+    for (uint32_t r = 0; r < rowCount; ++r) linearPrice[r] = std::max(0.0, price[r]);
+  }
+
   // Costs are integers, so a bound of x allows no total below ceil(x); the margin keeps
   // rounding in the sums from ever cutting a wanted cover.
   static uint64_t Ceiling(double bound) {
@@ -161,6 +205,24 @@ struct CoverCounter::Impl {
     poller.Work(operations);
     if (operations >= workLeft) throw OutOfWork{};
     workLeft -= operations;
+  }
+
+  // The multipliers every sub-table is first bounded with: the relaxation's row prices when it
+  // is used on tables this large, else subgradient steps toward the target cost.
+  void FitRootMultipliers(const Bits& rows, const Bits& usable, uint64_t target) {
+    size_t rowTotal = 0;
+    for (uint64_t word : rows) rowTotal += static_cast<size_t>(std::popcount(word));
+    if (rowTotal >= linearRows && rowTotal > 0) {
+      Bits key(rowWords + columnWords, 0);
+      std::copy(rows.begin(), rows.end(), key.begin());
+      std::copy(usable.begin(), usable.end(), key.begin() + static_cast<ptrdiff_t>(rowWords));
+      Relax(rows, key, usable);
+      if (!linearPrice.empty()) {
+        multiplier = linearPrice;
+        return;
+      }
+    }
+    FitMultipliers(target, 300);
   }
 
   // Multipliers for the whole table by subgradient steps toward a target cost.
@@ -354,7 +416,13 @@ struct CoverCounter::Impl {
     }
     Bits usable = allowed;
     DropDominatedWithin(rows, key, usable);
-    uint64_t bound = LagrangianBound(rowList, key, usable, budget);
+    uint64_t bound = LagrangianBound(rowList, key, usable, budget, multiplier);
+    // On large parts the relaxation's own prices give a far stronger bound, and their reduced
+    // costs take out most columns below this sub-table.
+    if (bound <= budget && rowList.size() >= linearRows) {
+      Relax(rows, key, usable);
+      bound = std::max(bound, LagrangianBound(rowList, key, usable, budget, linearPrice));
+    }
     if (bound <= budget) bound = std::max(bound, LowerBound(rowList, usable, budget));
     if (bound > budget) {
       // Only "more than the budget": the columns fixed out above may be usable under a
@@ -441,6 +509,11 @@ struct CoverCounter::Impl {
   std::vector<std::vector<uint32_t>> rowColumns;
   Bits alive;
   std::vector<double> multiplier;  // per row, fitted once toward the least cost
+  OsiClpSolverInterface linear;    // the relaxation, its bounds set to each sub-table in turn
+  std::vector<double> rowLower, columnUpper;  // the bounds it holds now
+  std::vector<double> linearPrice;            // its row prices at the last sub-table
+  bool linearStarted = false;
+  size_t linearRows = 0;  // parts of fewer rows are bounded without the relaxation
   std::vector<std::pair<uint32_t, double>> reducedCost;  // scratch: usable columns' reduced costs
   std::vector<uint64_t> masked;  // scratch: columns' rows within a sub-table
   std::vector<uint32_t> columnStamp, columnFirst, residual, rowParent, rowStamp;
@@ -450,8 +523,9 @@ struct CoverCounter::Impl {
   uint64_t workLeft = 0;
 };
 
-CoverCounter::CoverCounter(const CoverTable& table, Poller& poller, uint64_t work)
-    : m_impl(std::make_unique<Impl>(table, poller)) {
+CoverCounter::CoverCounter(const CoverTable& table, Poller& poller, uint64_t work,
+                           size_t linearRows)
+    : m_impl(std::make_unique<Impl>(table, poller, linearRows)) {
   m_impl->workLeft = work;
 }
 CoverCounter::~CoverCounter() = default;
@@ -464,10 +538,10 @@ size_t CoverCounter::ColumnCount() const {
 }
 
 CoverCount CoverCounter::Count(const Bits& rows, const Bits& allowed, uint64_t budget) {
-  if (m_impl->multiplier.empty()) m_impl->FitMultipliers(budget, 300);
   Bits usable = allowed;
   for (size_t w = 0; w < usable.size(); ++w) usable[w] &= m_impl->alive[w];
   try {
+    if (m_impl->multiplier.empty()) m_impl->FitRootMultipliers(rows, usable, budget);
     return m_impl->Solve(rows, usable, budget);
   } catch (const OutOfWork&) {
     CoverCount unfinished;

@@ -24,14 +24,21 @@ struct CoverCount {
 
 // Counts least-cost covers by branching on the row with the fewest usable columns, splitting
 // what is left into independent parts (whose counts multiply) and remembering what each
-// sub-table gave. A lower bound by dual ascent cuts branches that cannot stay within the cost
-// asked. Every cover is counted once: a branch takes the row's k-th column and forbids the
-// ones before it. Table columns that cost more than another column covering all of their
-// rows never appear in a least-cost cover and are dropped first, which keeps the count.
+// sub-table gave. Lower bounds cut branches that cannot stay within the cost asked: dual
+// ascent and Lagrangian multipliers everywhere, and on large parts the linear relaxation,
+// re-solved from the last basis, whose prices also take out the columns they prove to be in no
+// cover within the cost. Every cover is counted once: a branch takes the row's k-th column and
+// forbids the ones before it. Table columns that cost more than another column covering all of
+// their rows never appear in a least-cost cover and are dropped first, which keeps the count.
 class CoverCounter {
  public:
-  // `work` bounds the branches one count may visit.
-  CoverCounter(const CoverTable& table, Poller& poller, uint64_t work);
+  // Below this many rows a part is bounded by cheap means only.
+  static constexpr size_t kLinearRows = 64;
+
+  // `work` bounds the branches one count may visit. Parts of at least `linearRows` rows are
+  // bounded by their linear relaxation too.
+  CoverCounter(const CoverTable& table, Poller& poller, uint64_t work,
+               size_t linearRows = kLinearRows);
   ~CoverCounter();
 
   size_t RowCount() const;

@@ -1,14 +1,20 @@
 // The count of minimal forms against the listed forms, wherever listing fits.
 
+#include "engine/minimize_count.h"
+
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
+#include <limits>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/minimize.h"
+#include "engine/minimize_cover.h"
+#include "engine/minimize_primes.h"
 #include "engine/perfect_form.h"
 
 namespace truvex {
@@ -155,6 +161,107 @@ TEST(CountMinimalForms, StopsInsideTheSolverWhenCancelledFromAnotherThread) {
   EXPECT_EQ(reached, MinimizeProgress::Phase::Cover);
   EXPECT_FALSE(counted.success);
   EXPECT_FALSE(counted.countKnown);
+}
+
+// The count of least-cost covers of one cover table, its rows bounded by the linear relaxation
+// from `linearRows` rows on, against the covers listed by the product expansion.
+void ExpectCountMatchesCovers(const minimize_detail::CoverTable& cover, size_t linearRows) {
+  using namespace minimize_detail;
+  const MinimizeProgressCallback none;
+  Poller poller(nullptr, none);
+  const std::vector<std::vector<uint32_t>> listed = MinimumCovers(cover, poller);
+  ASSERT_FALSE(listed.empty());
+  uint64_t least = 0;
+  for (uint32_t c : listed[0]) least += cover.cost[c];
+  CoverCounter counter(cover, poller, std::numeric_limits<uint64_t>::max(), linearRows);
+  const CoverCount counted = counter.Count(counter.AllRows(), counter.AllColumns(), least);
+  ASSERT_FALSE(counted.exceeds);
+  EXPECT_FALSE(counted.unfinished);
+  EXPECT_EQ(counted.cost, least);
+  EXPECT_EQ(counted.count, listed.size());
+  // Below the least cost there is nothing to count.
+  CoverCounter cheaper(cover, poller, std::numeric_limits<uint64_t>::max(), linearRows);
+  EXPECT_TRUE(cheaper.Count(cheaper.AllRows(), cheaper.AllColumns(), least - 1).exceeds);
+}
+
+constexpr size_t kAlwaysLinear = 1;
+constexpr size_t kNeverLinear = std::numeric_limits<size_t>::max();
+
+// Random tables, some with many covers of equal cost, counted with and without the relaxation
+// at every sub-table.
+TEST(CoverCounter, CountsTheListedCoversOfRandomTablesWithAndWithoutTheRelaxation) {
+  std::mt19937_64 random(2024);
+  for (int trial = 0; trial < 300; ++trial) {
+    minimize_detail::CoverTable cover;
+    const uint32_t columns = 3 + static_cast<uint32_t>(random() % 18);
+    const size_t rows = 1 + random() % 24;
+    const uint32_t dearest = 1 + static_cast<uint32_t>(trial % 4);  // 1: every cost equal
+    for (uint32_t c = 0; c < columns; ++c)
+      cover.cost.push_back(1 + static_cast<uint32_t>(random() % dearest));
+    for (size_t r = 0; r < rows; ++r) {
+      std::vector<uint32_t> row;
+      for (uint32_t c = 0; c < columns; ++c)
+        if (random() % 4 == 0) row.push_back(c);
+      if (row.empty()) row.push_back(static_cast<uint32_t>(random() % columns));
+      cover.rows.push_back(row);
+    }
+    SCOPED_TRACE(testing::Message() << "trial=" << trial);
+    ExpectCountMatchesCovers(cover, kAlwaysLinear);
+    ExpectCountMatchesCovers(cover, kNeverLinear);
+  }
+}
+
+// The cyclic tables of minimization (the rows and primes left after the essential primes of
+// random functions), with the relaxation at every sub-table, against the listed covers.
+TEST(CoverCounter, CountsTheListedCoversOfMinimizationTablesWithTheRelaxation) {
+  using namespace minimize_detail;
+  std::mt19937_64 random(77);
+  const MinimizeProgressCallback none;
+  int compared = 0;
+  for (int trial = 0; trial < 80; ++trial) {
+    const int n = trial < 76 ? 4 + trial % 4 : 8;
+    const TruthTable table = RandomTable(n, random);
+    const bool dnf = trial % 2 == 0;
+    Poller poller(nullptr, none);
+    uint64_t count = 0;
+    ForEachTargetWord(table, dnf, [&](size_t, uint64_t word) { count += std::popcount(word); });
+    if (count == 0 || count == table.RowCount()) continue;
+    const std::vector<uint32_t> rows = CollectTargetRows(table, dnf, count, poller);
+    const std::vector<Implicant> primes = PrimesInMergeOrder(rows, n, poller);
+    const CoverSetup setup = TakeEssentials(primes, rows, n, poller);
+    if (setup.coverRows.empty()) continue;
+    CoverTable cover{setup.coverRows, {}};
+    for (uint32_t p : setup.remainingPrimes)
+      cover.cost.push_back(static_cast<uint32_t>(n - std::popcount(primes[p].stars)));
+    SCOPED_TRACE(testing::Message() << "trial=" << trial << " n=" << n);
+    ExpectCountMatchesCovers(cover, kAlwaysLinear);
+    ++compared;
+  }
+  EXPECT_GE(compared, 50);
+}
+
+// With no work limit, a cancel during the count of a ten-variable function ends it: the
+// relaxation's solves see the token too.
+TEST(CountMinimalForms, StopsCountingWhenCancelledFromAnotherThread) {
+  std::mt19937_64 random(10);
+  const TruthTable table = RandomTable(10, random);
+  CancelToken token;
+  bool counting = false;
+  std::thread canceller;
+  const MinimalFormsCount counted = CountMinimalForms(
+      table, Letters(10), MinimizeKind::Dnf, &token,
+      [&](const MinimizeProgress& at) {
+        if (at.phase != MinimizeProgress::Phase::Choose || canceller.joinable()) return;
+        counting = true;
+        canceller = std::thread([&token] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          token.Cancel();
+        });
+      },
+      std::numeric_limits<uint64_t>::max());
+  canceller.join();
+  EXPECT_TRUE(counting);
+  EXPECT_FALSE(counted.success);
 }
 
 }  // namespace

@@ -509,12 +509,12 @@ TEST_F(MinimFormTest, ACancelledFetchKeepsWhatIsShownUntilTheUserScrollsOn) {
 // being listed; Cancel leaves it shown.
 TEST_F(MinimFormTest, TheLiteralCountShowsWhileTheFormsAreStillSought) {
   trigger("NewDNF");
-  window()->loadFormula(BenchmarkFunction(10, 0));
+  window()->loadFormula(BenchmarkFunction(10, 16));  // its count takes more than the work allowed
   QTest::mouseClick(ok(), Qt::LeftButton);
   auto* label = find<QLabel>("MinimDLabel");
   ASSERT_TRUE(WaitUntil([&] { return label->isVisible(); }, 60000));
   EXPECT_TRUE(window()->IsBusy());
-  EXPECT_TRUE(label->text().contains(Number(1238))) << label->text().toStdString();
+  EXPECT_TRUE(label->text().contains(Number(1304))) << label->text().toStdString();
   EXPECT_TRUE(label->text().contains(QStringLiteral("кількість невідома")))
       << label->text().toStdString();
   QTest::mouseClick(cancel(), Qt::LeftButton);
