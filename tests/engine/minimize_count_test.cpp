@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <chrono>
 #include <limits>
 #include <random>
@@ -12,9 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "cover_tables.h"
 #include "engine/minimize.h"
 #include "engine/minimize_cover.h"
-#include "engine/minimize_primes.h"
 #include "engine/perfect_form.h"
 
 namespace truvex {
@@ -223,16 +222,8 @@ TEST(CoverCounter, CountsTheListedCoversOfMinimizationTablesWithTheRelaxation) {
     const TruthTable table = RandomTable(n, random);
     const bool dnf = trial % 2 == 0;
     Poller poller(nullptr, none);
-    uint64_t count = 0;
-    ForEachTargetWord(table, dnf, [&](size_t, uint64_t word) { count += std::popcount(word); });
-    if (count == 0 || count == table.RowCount()) continue;
-    const std::vector<uint32_t> rows = CollectTargetRows(table, dnf, count, poller);
-    const std::vector<Implicant> primes = PrimesInMergeOrder(rows, n, poller);
-    const CoverSetup setup = TakeEssentials(primes, rows, n, poller);
-    if (setup.coverRows.empty()) continue;
-    CoverTable cover{setup.coverRows, {}};
-    for (uint32_t p : setup.remainingPrimes)
-      cover.cost.push_back(static_cast<uint32_t>(n - std::popcount(primes[p].stars)));
+    const CoverTable cover = CoverTableOf(table, n, dnf, poller);
+    if (cover.rows.empty()) continue;
     SCOPED_TRACE(testing::Message() << "trial=" << trial << " n=" << n);
     ExpectCountMatchesCovers(cover, kAlwaysLinear);
     ++compared;

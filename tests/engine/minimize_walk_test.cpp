@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cover_tables.h"
 #include "engine/minimize.h"
 #include "engine/minimize_ilp.h"
 #include "engine/minimize_primes.h"
@@ -157,15 +158,8 @@ TEST(OrderedCoverWalk, GivesTheSameCoversWhenTheSolverCutsChosenColumns) {
     const int n = 8;
     const TruthTable table = RandomTable(n, random);
     Poller poller(nullptr, none);
-    uint64_t count = 0;
-    ForEachTargetWord(table, true, [&](size_t, uint64_t word) { count += std::popcount(word); });
-    const std::vector<uint32_t> rows = CollectTargetRows(table, true, count, poller);
-    const std::vector<Implicant> primes = PrimesInMergeOrder(rows, n, poller);
-    const CoverSetup setup = TakeEssentials(primes, rows, n, poller);
-    if (setup.coverRows.empty()) continue;
-    CoverTable cover{setup.coverRows, {}};
-    for (uint32_t p : setup.remainingPrimes)
-      cover.cost.push_back(static_cast<uint32_t>(n - std::popcount(primes[p].stars)));
+    const CoverTable cover = CoverTableOf(table, n, true, poller);
+    if (cover.rows.empty()) continue;
     const std::vector<std::vector<uint32_t>> expected = MinimumCovers(cover, poller);
     OrderedCoverWalk walk(cover, LeastCoverCost(cover, poller), poller, 5);
     std::vector<std::vector<uint32_t>> walked;
