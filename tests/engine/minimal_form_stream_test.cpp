@@ -17,12 +17,6 @@
 namespace truvex {
 namespace {
 
-VariableList Letters(int n) {
-  std::vector<std::string> names;
-  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
-  return MakeVariableList(names);
-}
-
 // The benchmarks' function n/index: row r takes bit r % 64 of the (r / 64)-th number of a
 // SplitMix64 stream seeded with n * 1000003 + index.
 TruthTable BenchmarkTable(int n, uint64_t index) {
@@ -34,14 +28,6 @@ TruthTable BenchmarkTable(int n, uint64_t index) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     word = z ^ (z >> 31);
   }
-  return table;
-}
-
-// Each row takes value 1 with probability `density` per mille.
-TruthTable RandomTable(int n, std::mt19937_64& random, int density) {
-  TruthTable table = TruthTable::Zero(n);
-  for (uint64_t row = 0; row < table.RowCount(); ++row)
-    table.Set(row, static_cast<int>(random() % 1000) < density);
   return table;
 }
 

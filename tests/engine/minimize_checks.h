@@ -1,9 +1,10 @@
 #pragma once
-// Checks every minimization test applies to its result: each form is a checked formula equal
-// to the function, and all forms have one literal count.
+// Checks every minimization test applies to its result (each form is a checked formula equal
+// to the function, and all forms have one literal count), and the functions they are run on.
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,21 @@
 #include "engine/perfect_form.h"
 
 namespace truvex {
+
+// The variables A, B, … of a function of n variables.
+inline VariableList Letters(int n) {
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
+  return MakeVariableList(names);
+}
+
+// Each row takes the value 1 with probability `density` per mille.
+inline TruthTable RandomTable(int n, std::mt19937_64& random, int density = 500) {
+  TruthTable table = TruthTable::Zero(n);
+  for (uint64_t row = 0; row < table.RowCount(); ++row)
+    table.Set(row, static_cast<int>(random() % 1000) < density);
+  return table;
+}
 
 inline void ExpectFormsRepresent(const TruthTable& table, const VariableList& variables,
                                  const std::vector<std::string>& forms) {

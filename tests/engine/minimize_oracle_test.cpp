@@ -180,12 +180,6 @@ std::optional<std::vector<std::string>> LiteralMinimize(const TruthTable& table,
   return forms;
 }
 
-VariableList Letters(int n) {
-  std::vector<std::string> names;
-  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
-  return MakeVariableList(names);
-}
-
 TruthTable TableOfBits(int n, uint64_t bits) {
   TruthTable table = TruthTable::Zero(n);
   for (uint64_t row = 0; row < table.RowCount(); ++row) table.Set(row, (bits >> row) & 1);

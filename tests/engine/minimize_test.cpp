@@ -190,12 +190,6 @@ TruthTable RandomTable(int n, uint64_t seed) {
   return table;
 }
 
-VariableList Letters(int n) {
-  std::vector<std::string> names;
-  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
-  return MakeVariableList(names);
-}
-
 TEST(Minimize, ReportsEveryPhaseInOrder) {
   std::vector<Phase> phases;
   uint64_t coverSteps = 0;

@@ -14,23 +14,10 @@
 #include "engine/minimize_ilp.h"
 #include "engine/minimize_primes.h"
 #include "engine/perfect_form.h"
+#include "minimize_checks.h"
 
 namespace truvex {
 namespace {
-
-VariableList Letters(int n) {
-  std::vector<std::string> names;
-  for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
-  return MakeVariableList(names);
-}
-
-// Each row takes the target value with probability `density` per mille.
-TruthTable RandomTable(int n, std::mt19937_64& random, int density = 500) {
-  TruthTable table = TruthTable::Zero(n);
-  for (uint64_t row = 0; row < table.RowCount(); ++row)
-    table.Set(row, static_cast<int>(random() % 1000) < density);
-  return table;
-}
 
 const MinimizeKind kBothKinds[] = {MinimizeKind::Dnf, MinimizeKind::Cnf};
 
