@@ -1,6 +1,7 @@
 #include "engine/evaluate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -87,6 +88,7 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
   // tighter, and equal ranks group from the left. Iterative, so nesting depth is unlimited.
   // Steps are joined as they come: a negation goes into the operand or operator before it,
   // and an operand pushed just before a binary operator becomes the operator's operand.
+  std::vector<EvalStep> steps;
   std::vector<char> operators;  // '(' , Not, or a binary operator byte
   std::vector<bool> uniform;    // per value on the stack: whether it is uniform
   size_t groupDepth = 0;
@@ -105,14 +107,14 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
     return isUniform;
   };
   auto push = [&](const EvalStep& push) {
-    m_steps.push_back(push);
+    steps.push_back(push);
     pushValue(push.code == step::UniformPush);
   };
   auto negate = [&] {
     if (uniform.empty()) return;
-    EvalStep& last = m_steps.back();
+    EvalStep& last = steps.back();
     if (last.code == step::UniformNot || last.code == step::Not) {
-      m_steps.pop_back();  // two negations in a row cancel
+      steps.pop_back();  // two negations in a row cancel
     } else if (last.code == step::UniformPush) {
       last.base = ~last.base;
     } else if (last.code == step::Push) {
@@ -121,23 +123,23 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
       last.code =
           Binary(step::BinaryKind(last.code), NegatedRank(step::BinaryRank(last.code))).code;
     } else {
-      m_steps.push_back(EvalStep{uniform.back() ? step::UniformNot : step::Not});
+      steps.push_back(EvalStep{uniform.back() ? step::UniformNot : step::Not});
     }
   };
   auto binary = [&](int rank) {
     if (uniform.size() < 2) return;
     const bool rightUniform = popValue();
     const bool leftUniform = popValue();
-    EvalStep& last = m_steps.back();
+    EvalStep& last = steps.back();
     if (last.code == step::UniformPush) {
       last.code = static_cast<uint8_t>((leftUniform ? step::UniformWord : step::Word) + rank - 1);
     } else if (last.code == step::Push) {
       last.code = static_cast<uint8_t>((leftUniform ? step::UniformTable : step::Table) + rank - 1);
     } else if (leftUniform == rightUniform) {
-      m_steps.push_back(Binary(leftUniform ? step::UniformStack : step::Stack, rank));
+      steps.push_back(Binary(leftUniform ? step::UniformStack : step::Stack, rank));
     } else {
       // One word and one group: the word is the right operand.
-      m_steps.push_back(Binary(step::Uniform, leftUniform ? SwappedRank(rank) : rank));
+      steps.push_back(Binary(step::Uniform, leftUniform ? SwappedRank(rank) : rank));
     }
     pushValue(leftUniform && rightUniform);
   };
@@ -194,41 +196,66 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
   if (uniform.empty()) push(PushConstant(true));
   // The result goes out as a group.
   if (uniform.back()) {
-    m_steps.push_back(EvalStep{step::PushUniform});
+    steps.push_back(EvalStep{step::PushUniform});
     popValue();
     pushValue(false);
+  }
+
+  // The uniform steps go to the word program, which hands each word that a group step takes on
+  // to the group program, in the order the group program takes them.
+  for (const EvalStep& s : steps) {
+    const uint8_t kind = s.IsBinary() ? step::BinaryKind(s.code) : s.code;
+    if (kind == step::UniformPush || kind == step::UniformNot || kind == step::UniformStack ||
+        kind == step::UniformWord) {
+      m_wordSteps.push_back(s);
+      continue;
+    }
+    if (kind == step::PushUniform || kind == step::Uniform || kind == step::UniformTable) {
+      m_wordSteps.push_back(EvalStep{step::Emit});
+      ++m_emitCount;
+    }
+    m_groupSteps.push_back(s);
   }
 }
 
 class RowWalker {
  public:
-  // `stack` is the working memory, grown here when it is too small and kept by the caller
+  // `memory` is the working memory, grown here when it is too small and kept by the caller
   // for the next walker. A walker for fewer words than a wide group evaluates narrow groups.
-  RowWalker(const CompiledFormula& formula, std::vector<uint64_t>& stack,
+  RowWalker(const CompiledFormula& formula, std::vector<uint64_t>& memory,
             uint64_t wordsWanted = UINT64_MAX)
       : m_formula(formula),
         m_width(EvaluatorWidth()),
         m_narrow(wordsWanted < GroupWords(m_width, false) ||
                  formula.m_maxDepth * GroupWords(m_width, false) * sizeof(uint64_t) >
                      kStackBudgetBytes),
-        m_groupWords(GroupWords(m_width, m_narrow)) {
-    // Past the group stack: one spare group that holds a group the caller wants in part,
-    // then the word stack.
-    const size_t words = (formula.m_maxDepth + 1) * m_groupWords + formula.m_maxWordDepth;
-    if (stack.size() < words) stack.resize(words);
-    m_stack = stack.data();
-    m_spare = m_stack + formula.m_maxDepth * m_groupWords;
-    m_words = m_spare + m_groupWords;
+        m_groupWords(GroupWords(m_width, m_narrow)),
+        m_batch(wordsWanted < kBatch * m_groupWords ||
+                        (formula.m_maxWordDepth + 1 + formula.m_emitCount) * kBatch *
+                                sizeof(uint64_t) >
+                            kStackBudgetBytes
+                    ? 1
+                    : kBatch) {
+    // The group stack, one spare group that holds a group the caller wants in part, the word
+    // stack with its spare value, and the words handed on.
+    const size_t groupStack = formula.m_maxDepth * m_groupWords;
+    const size_t wordStack = (formula.m_maxWordDepth + 1) * m_batch;
+    const size_t words = groupStack + m_groupWords + wordStack + formula.m_emitCount * m_batch;
+    if (memory.size() < words) memory.resize(words);
+    m_stack = memory.data();
+    m_spare = m_stack + groupStack;
+    m_wordStack = m_spare + m_groupWords;
+    m_emitted = m_wordStack + wordStack;
   }
 
   // Evaluates words firstWord .. firstWord + words - 1 into out, group by group; a group
   // that reaches past either end is evaluated aside and copied in part.
   void Run(uint64_t firstWord, uint64_t* out, size_t words) {
     const uint64_t end = firstWord + words;
-    uint64_t group = firstWord - firstWord % m_groupWords;
+    uint64_t group = firstWord & ~uint64_t{m_groupWords - 1};
     while (group < end) {
       if (group >= firstWord && group + m_groupWords <= end) {
-        const size_t whole = static_cast<size_t>((end - group) / m_groupWords);
+        const size_t whole = static_cast<size_t>((end - group) >> m_groupShift);
         Evaluate(group, whole, out + (group - firstWord));
         group += whole * m_groupWords;
         continue;
@@ -246,18 +273,44 @@ class RowWalker {
   }
 
  private:
-  void Evaluate(uint64_t group, size_t groups, uint64_t* out) {
-    EvaluateGroups(m_width, m_narrow, m_formula.m_steps.data(), m_formula.m_steps.size(), group,
-                   groups, m_stack, m_words, out);
+  // Groups evaluated together by the word program: their uniform words fill some cache lines.
+  static constexpr size_t kBatch = 32;
+
+  // Evaluates `groups` whole groups from word `firstWord`, working out the uniform words of
+  // each batch of groups once.
+  void Evaluate(uint64_t firstWord, size_t groups, uint64_t* out) {
+    while (groups > 0) {
+      const uint64_t group = firstWord >> m_groupShift;
+      const uint64_t batch = group >> m_batchShift;
+      if (batch != m_batchDone && !m_formula.m_wordSteps.empty()) {
+        EvaluateWordBatch(m_formula.m_wordSteps.data(), m_formula.m_wordSteps.size(),
+                          batch * m_batch * m_groupWords, m_groupWords, m_batch, m_wordStack,
+                          m_emitted);
+        m_batchDone = batch;
+      }
+      const size_t first = static_cast<size_t>(group & (m_batch - 1));
+      const size_t count = std::min(groups, m_batch - first);
+      EvaluateGroups(m_width, m_narrow, m_formula.m_groupSteps.data(),
+                     m_formula.m_groupSteps.size(), firstWord, count, m_stack, m_emitted + first,
+                     m_batch, out);
+      firstWord += count * m_groupWords;
+      out += count * m_groupWords;
+      groups -= count;
+    }
   }
 
   const CompiledFormula& m_formula;
   EvalWidth m_width;
   bool m_narrow;
-  size_t m_groupWords;
-  uint64_t* m_stack;  // the value stack below the top, one group a slot
-  uint64_t* m_spare;  // one group
-  uint64_t* m_words;  // the word stack
+  size_t m_groupWords;  // a power of two, as is m_batch: no division on the way
+  int m_groupShift = std::countr_zero(m_groupWords);
+  size_t m_batch;  // groups a word program run covers
+  int m_batchShift = std::countr_zero(m_batch);
+  uint64_t m_batchDone = UINT64_MAX;  // the batch whose words m_emitted holds
+  uint64_t* m_stack;                  // the group stack below the top, one group a slot
+  uint64_t* m_spare;                  // one group
+  uint64_t* m_wordStack;              // the word stack, one batch of words a value
+  uint64_t* m_emitted;                // the words handed on, one batch of words each
 };
 
 void CompiledFormula::EvaluateWords(uint64_t firstWord, uint64_t* out, size_t words,

@@ -43,12 +43,14 @@ class CompiledFormula {
                      std::vector<uint64_t>* scratch = nullptr) const;
 
   // Steps of the compiled program, a measure of the work per row.
-  size_t ProgramSize() const { return m_steps.size(); }
+  size_t ProgramSize() const { return m_wordSteps.size() + m_groupSteps.size(); }
   // Words per block used by walks; the block buffer never grows with the row count.
   size_t BlockWords() const { return kTableWords; }
 
  private:
-  std::vector<EvalStep> m_steps;
+  std::vector<EvalStep> m_wordSteps;   // the uniform values, for a batch of groups at once
+  std::vector<EvalStep> m_groupSteps;  // the values that differ between the words of a group
+  size_t m_emitCount = 0;              // words the word program hands on, per group
   int m_variableCount = 0;
   size_t m_maxDepth = 1;  // groups on the group stack, the top included
   size_t m_maxWordDepth = 0;

@@ -70,8 +70,8 @@ __attribute__((always_inline)) inline void Apply(Value& result, const Value& a, 
 template <size_t kBytes, size_t kVectors>
 __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size_t stepCount,
                                                      uint64_t firstWord, size_t groups,
-                                                     uint64_t* stackWords, uint64_t* wordBase,
-                                                     uint64_t* outWords) {
+                                                     uint64_t* stackWords, const uint64_t* emitted,
+                                                     size_t batch, uint64_t* outWords) {
   using V = typename VectorOf<kBytes>::Type;
   constexpr size_t kGroupWords = kVectors * kBytes / sizeof(uint64_t);
   V* const stackBase = reinterpret_cast<V*>(stackWords);
@@ -82,8 +82,7 @@ __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size
 #pragma GCC unroll 16
     for (size_t l = 0; l < kVectors; ++l) top[l] = V{};
     V* stack = stackBase;
-    uint64_t word = 0;           // the top of the word stack
-    uint64_t* words = wordBase;  // the slot above the word below it
+    const uint64_t* handedOn = emitted + g;  // the next word handed on to this group
     auto push = [&]() __attribute__((always_inline)) {
 #pragma GCC unroll 16
       for (size_t l = 0; l < kVectors; ++l) stack[l] = top[l];
@@ -91,13 +90,6 @@ __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size
     };
     for (const EvalStep* s = steps; s != steps + stepCount; ++s) {
       switch (s->code) {
-        case step::UniformPush:
-          *words++ = word;
-          word = WordOperand(*s, first);
-          break;
-        case step::UniformNot:
-          word = ~word;
-          break;
         case step::Push: {
           push();
           const V* column = reinterpret_cast<const V*>(TableOperand(*s, first));
@@ -111,19 +103,13 @@ __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size
           break;
         case step::PushUniform: {
           push();
-          const V value = TRUVEX_SPLAT(word);
-          word = *--words;
+          const V value = TRUVEX_SPLAT(*handedOn);
+          handedOn += batch;
 #pragma GCC unroll 16
           for (size_t l = 0; l < kVectors; ++l) top[l] = value;
           break;
         }
 #define TRUVEX_BINARY_CASES(rank)                                           \
-  case step::UniformStack + (rank)-1:                                       \
-    Apply<rank>(word, *--words, word);                                      \
-    break;                                                                  \
-  case step::UniformWord + (rank)-1:                                        \
-    Apply<rank>(word, word, WordOperand(*s, first));                        \
-    break;                                                                  \
   case step::Stack + (rank)-1:                                              \
     stack -= kVectors;                                                      \
     _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)          \
@@ -142,16 +128,16 @@ __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size
     break;                                                                  \
   }                                                                         \
   case step::Uniform + (rank)-1: {                                          \
-    const V operand = TRUVEX_SPLAT(word);                                   \
-    word = *--words;                                                        \
+    const V operand = TRUVEX_SPLAT(*handedOn);                              \
+    handedOn += batch;                                                      \
     _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)          \
         Apply<rank>(top[l], top[l], operand);                               \
     break;                                                                  \
   }                                                                         \
   case step::UniformTable + (rank)-1: {                                     \
     push();                                                                 \
-    const V left = TRUVEX_SPLAT(word);                                      \
-    word = *--words;                                                        \
+    const V left = TRUVEX_SPLAT(*handedOn);                                 \
+    handedOn += batch;                                                      \
     const V* operand = reinterpret_cast<const V*>(TableOperand(*s, first)); \
     _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)          \
         Apply<rank>(top[l], left, operand[l]);                              \
@@ -176,13 +162,14 @@ __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size
   }
 }
 
-#define TRUVEX_KERNEL(name, attributes, bytes, vectors)                                          \
-  attributes void name(bool narrow, const EvalStep* steps, size_t stepCount, uint64_t firstWord, \
-                       size_t groups, uint64_t* stack, uint64_t* words, uint64_t* out) {         \
-    if (narrow)                                                                                  \
-      RunGroups<bytes, 1>(steps, stepCount, firstWord, groups, stack, words, out);               \
-    else                                                                                         \
-      RunGroups<bytes, vectors>(steps, stepCount, firstWord, groups, stack, words, out);         \
+#define TRUVEX_KERNEL(name, attributes, bytes, vectors)                                           \
+  attributes void name(bool narrow, const EvalStep* steps, size_t stepCount, uint64_t firstWord,  \
+                       size_t groups, uint64_t* stack, const uint64_t* emitted, size_t batch,     \
+                       uint64_t* out) {                                                           \
+    if (narrow)                                                                                   \
+      RunGroups<bytes, 1>(steps, stepCount, firstWord, groups, stack, emitted, batch, out);       \
+    else                                                                                          \
+      RunGroups<bytes, vectors>(steps, stepCount, firstWord, groups, stack, emitted, batch, out); \
   }
 
 TRUVEX_KERNEL(RunAvx512, __attribute__((target("avx512f"))), 64, kAvx512Vectors)
@@ -190,6 +177,69 @@ TRUVEX_KERNEL(RunAvx2, __attribute__((target("avx2"))), 32, kAvx2Vectors)
 TRUVEX_KERNEL(RunPlain, , 16, kPlainVectors)
 #undef TRUVEX_KERNEL
 #undef TRUVEX_SPLAT
+
+// result[e] = a[e] op b[e] for e below n.
+template <int kRank>
+__attribute__((always_inline)) inline void ApplyWords(uint64_t* result, const uint64_t* a,
+                                                      const uint64_t* b, size_t n) {
+  for (size_t e = 0; e < n; ++e) Apply<kRank>(result[e], a[e], b[e]);
+}
+
+__attribute__((always_inline)) inline void ApplyWords(int rank, uint64_t* result, const uint64_t* a,
+                                                      const uint64_t* b, size_t n) {
+  switch (rank) {
+    case 1:
+      return ApplyWords<1>(result, a, b, n);
+    case 2:
+      return ApplyWords<2>(result, a, b, n);
+    case 3:
+      return ApplyWords<3>(result, a, b, n);
+    case 4:
+      return ApplyWords<4>(result, a, b, n);
+    case 5:
+      return ApplyWords<5>(result, a, b, n);
+    case 6:
+      return ApplyWords<6>(result, a, b, n);
+    case 7:
+      return ApplyWords<7>(result, a, b, n);
+    default:
+      return ApplyWords<8>(result, a, b, n);
+  }
+}
+
+}  // namespace
+
+// One array of `batch` words per value: the top array is followed by one spare array that
+// holds a word operand for every group.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void EvaluateWordBatch(
+    const EvalStep* steps, size_t stepCount, uint64_t firstWord, size_t groupWords, size_t batch,
+    uint64_t* stack, uint64_t* emitted) {
+  uint64_t* top = stack - batch;  // no value yet
+  auto operand = [&](const EvalStep& step, uint64_t* into) __attribute__((always_inline)) {
+    for (size_t e = 0; e < batch; ++e) into[e] = WordOperand(step, firstWord + e * groupWords);
+  };
+  for (const EvalStep* s = steps; s != steps + stepCount; ++s) {
+    const uint8_t kind = step::BinaryKind(s->code);
+    if (s->code == step::UniformPush) {
+      top += batch;
+      operand(*s, top);
+    } else if (s->code == step::UniformNot) {
+      for (size_t e = 0; e < batch; ++e) top[e] = ~top[e];
+    } else if (s->code == step::Emit) {
+      for (size_t e = 0; e < batch; ++e) emitted[e] = top[e];
+      emitted += batch;
+      top -= batch;
+    } else if (kind == step::UniformStack) {
+      top -= batch;
+      ApplyWords(step::BinaryRank(s->code), top, top, top + batch, batch);
+    } else if (kind == step::UniformWord) {
+      operand(*s, top + batch);
+      ApplyWords(step::BinaryRank(s->code), top, top, top + batch, batch);
+    }
+  }
+}
+
+namespace {
 
 EvalWidth DetectWidest() {
   __builtin_cpu_init();
@@ -232,19 +282,19 @@ size_t GroupWords(EvalWidth width, bool narrow) {
 }
 
 void EvaluateGroups(EvalWidth width, bool narrow, const EvalStep* steps, size_t stepCount,
-                    uint64_t firstWord, size_t groups, uint64_t* stack, uint64_t* words,
-                    uint64_t* out) {
+                    uint64_t firstWord, size_t groups, uint64_t* stack, const uint64_t* emitted,
+                    size_t batch, uint64_t* out) {
   switch (width) {
     case EvalWidth::Avx512:
-      RunAvx512(narrow, steps, stepCount, firstWord, groups, stack, words, out);
+      RunAvx512(narrow, steps, stepCount, firstWord, groups, stack, emitted, batch, out);
       return;
     case EvalWidth::Avx2:
-      RunAvx2(narrow, steps, stepCount, firstWord, groups, stack, words, out);
+      RunAvx2(narrow, steps, stepCount, firstWord, groups, stack, emitted, batch, out);
       return;
     case EvalWidth::Plain:
       break;
   }
-  RunPlain(narrow, steps, stepCount, firstWord, groups, stack, words, out);
+  RunPlain(narrow, steps, stepCount, firstWord, groups, stack, emitted, batch, out);
 }
 
 }  // namespace truvex

@@ -9,15 +9,17 @@
 namespace truvex {
 
 // Operation codes of an EvalStep. A value that is the same word in every word of a group (a
-// constant, or made of variables of row bits 0 .. 5 and 13 and above) is uniform: it lives on
-// a stack of single words and costs one word operation a step. The others live on a stack of
-// groups whose top is held in vector registers.
+// constant, or made of variables of row bits 0 .. 5 and 13 and above) is uniform: the word
+// program works such values out for a batch of groups at once and hands each word that the
+// group program needs on to it. The group program keeps the others on a stack of groups whose
+// top is held in vector registers.
 namespace step {
 inline constexpr uint8_t UniformPush = 0;  // push the word operand on the word stack
 inline constexpr uint8_t UniformNot = 1;
 inline constexpr uint8_t Push = 2;  // push the table operand
 inline constexpr uint8_t Not = 3;
-inline constexpr uint8_t PushUniform = 4;  // move the top word to the group stack
+inline constexpr uint8_t PushUniform = 4;  // push the next word handed on
+inline constexpr uint8_t Emit = 5;         // hand the top word on to the group program, popped
 // A binary code is its kind plus the operator's rank less one; rank 8 is the implication
 // with its operands swapped, a | ~b.
 inline constexpr uint8_t UniformStack = 8;   // word below op top word, one popped
@@ -25,8 +27,8 @@ inline constexpr uint8_t UniformWord = 16;   // top word op word operand
 inline constexpr uint8_t Stack = 24;         // group below op top group, one popped
 inline constexpr uint8_t Word = 32;          // top group op word operand
 inline constexpr uint8_t Table = 40;         // top group op table operand
-inline constexpr uint8_t Uniform = 48;       // top group op top word, the word popped
-inline constexpr uint8_t UniformTable = 56;  // top word, popped, op table operand, pushed
+inline constexpr uint8_t Uniform = 48;       // top group op next word handed on
+inline constexpr uint8_t UniformTable = 56;  // next word handed on op table operand, pushed
 inline constexpr uint8_t Count = 64;
 inline constexpr uint8_t BinaryKind(uint8_t code) {
   return code & ~uint8_t{7};
@@ -74,12 +76,19 @@ void SetEvaluatorWidth(std::optional<EvalWidth> width);
 // narrow (8 words) when a program's stack would not fit in the memory budget otherwise.
 size_t GroupWords(EvalWidth width, bool narrow);
 
-// Evaluates `groups` consecutive groups of GroupWords(width, narrow) words, the first starting
-// at word `firstWord` (a multiple of the group size), into out. The program must leave one
-// value on the group stack. `stack` holds the program's deepest group stack, `words` its
+// Runs the word program (uniform steps and Emit) over `batch` consecutive groups of
+// `groupWords` words, the first starting at word `firstWord`: emitted[k * batch + e] receives
+// the k-th word handed on for group e. `stack` holds `batch` words per value of the program's
 // deepest word stack.
+void EvaluateWordBatch(const EvalStep* steps, size_t stepCount, uint64_t firstWord,
+                       size_t groupWords, size_t batch, uint64_t* stack, uint64_t* emitted);
+
+// Runs the group program over `groups` consecutive groups of GroupWords(width, narrow) words,
+// the first starting at word `firstWord` (a multiple of the group size), into out. Group i reads
+// the k-th word handed on to it at emitted[k * batch + i]. `stack` holds the program's deepest
+// group stack.
 void EvaluateGroups(EvalWidth width, bool narrow, const EvalStep* steps, size_t stepCount,
-                    uint64_t firstWord, size_t groups, uint64_t* stack, uint64_t* words,
-                    uint64_t* out);
+                    uint64_t firstWord, size_t groups, uint64_t* stack, const uint64_t* emitted,
+                    size_t batch, uint64_t* out);
 
 }  // namespace truvex
