@@ -392,7 +392,7 @@ TEST_F(MinimFormTest, CancelAnswersAtOnceAndKeepsWhatIsShown) {
   ASSERT_TRUE(table("MinimTableD")->isVisible());
   // A long list: its count at once, its first forms shown, the rest fetched on scrolling.
   EXPECT_TRUE(find<QLabel>("MinimDLabel")->text().contains(Number(5760)));
-  EXPECT_EQ(forms("MinimTableD").size(), TMinimForm::kFormsPerFetch);
+  EXPECT_EQ(forms("MinimTableD").size(), TMinimForm::kFirstForms);
   EXPECT_TRUE(SameFunction(edit()->formulaText(), forms("MinimTableD").back()));
   // Closing works again once idle.
   window()->parentWidget()->close();
@@ -434,7 +434,7 @@ TEST_F(MinimFormTest, FormsTooManyForMemoryAreCountedAndShownAPageAtATime) {
     }
     EXPECT_TRUE(table("MinimTableD")->isVisible());
     const Forms shown = forms("MinimTableD");
-    ASSERT_EQ(shown.size(), TMinimForm::kFormsPerFetch);
+    ASSERT_EQ(shown.size(), TMinimForm::kFirstForms);
     const int literals = CountNameOccurrences(shown.front());
     for (const std::string& form : {shown.front(), shown.back()}) {
       EXPECT_TRUE(SameFunction(formula, form));
@@ -456,21 +456,21 @@ TEST_F(MinimFormTest, TheListTellsItsCountFirstAndFetchesMoreAsItIsScrolled) {
   EXPECT_TRUE(label.contains(Number(5760))) << label.toStdString();
   EXPECT_TRUE(label.contains(Number(static_cast<uint64_t>(CountNameOccurrences(all[0])))));
   FormListView* list = table("MinimTableD");
-  const size_t page = TMinimForm::kFormsPerFetch;
-  EXPECT_EQ(forms("MinimTableD"), Forms(all.begin(), all.begin() + page));
+  const size_t first = TMinimForm::kFirstForms, page = TMinimForm::kFormsPerFetch;
+  EXPECT_EQ(forms("MinimTableD"), Forms(all.begin(), all.begin() + first));
 
   // Scrolled to its end, the list fetches the next forms and keeps the keys.
   list->setFocus();
   list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
   waitIdle();
-  EXPECT_EQ(forms("MinimTableD"), Forms(all.begin(), all.begin() + 2 * page));
+  EXPECT_EQ(forms("MinimTableD"), Forms(all.begin(), all.begin() + first + page));
   EXPECT_TRUE(list->hasFocus());
   EXPECT_FALSE(ok()->isEnabled());
   // Going down past the last form with the keys does the same.
-  list->setCurrentIndex(list->model()->index(static_cast<int>(2 * page) - 1, 0));
+  list->setCurrentIndex(list->model()->index(static_cast<int>(first + page) - 1, 0));
   QTest::keyClick(list, Qt::Key_Down);
   waitIdle();
-  EXPECT_EQ(forms("MinimTableD").size(), 3 * page);
+  EXPECT_EQ(forms("MinimTableD").size(), first + 2 * page);
 
   // To the end, and no further (a scroll while a fetch is still on its way asks for nothing).
   for (int scroll = 0; scroll < 600 && list->model()->canFetchMore({}); ++scroll) {
@@ -499,7 +499,8 @@ TEST_F(MinimFormTest, ACancelledFetchKeepsWhatIsShownUntilTheUserScrollsOn) {
   EXPECT_TRUE(list->isVisible());
   // The user scrolls on: the same next forms come.
   list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-  ASSERT_TRUE(WaitUntil([&] { return forms("MinimTableD").size() == 2 * shown.size(); }));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return forms("MinimTableD").size() == shown.size() + TMinimForm::kFormsPerFetch; }));
   waitIdle();
   const Forms now = forms("MinimTableD");
   EXPECT_EQ(Forms(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(shown.size())), shown);

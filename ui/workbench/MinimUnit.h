@@ -53,7 +53,9 @@ class TMinimForm : public WorkbenchForm {
   // Fits the height to what is shown (formula row, the shown lists and their labels).
   void fitHeight();
 
-  // The forms a list fetches at a time.
+  // The forms a list fetches at a time: a first page that fills the list soon (at ten
+  // variables each form is a walk of its own), then larger pages as it is scrolled.
+  static constexpr size_t kFirstForms = 20;
   static constexpr size_t kFormsPerFetch = 200;
 
  protected:
@@ -92,7 +94,7 @@ class TMinimForm : public WorkbenchForm {
   // The list has been scrolled to its end: its next forms are fetched, when the window is idle.
   void moreWanted(MinimizeKind kind);
   void showSummary(MinimizeKind kind, std::shared_ptr<MinimalFormStream> stream);
-  void showForms(MinimizeKind kind, MinimalFormsPiece piece);
+  void showForms(MinimizeKind kind, MinimalFormsPiece piece, size_t asked);
   void showNote(MinimizeKind kind);
   void hideKind(MinimizeKind kind);
   void workCancelled() override;

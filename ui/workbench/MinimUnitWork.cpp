@@ -123,15 +123,16 @@ void TMinimForm::fetch(MinimizeKind kind) {
     runNext();
     return;
   }
+  const size_t asked = view(kind).table->hasForms() ? kFormsPerFetch : kFirstForms;
   m_work->Run<MinimalFormsPiece>(
-      [stream,
+      [stream, asked,
        record = progressRecorder()](const CancelToken& token) -> std::optional<MinimalFormsPiece> {
-        MinimalFormsPiece piece = stream->Next(kFormsPerFetch, &token, record);
+        MinimalFormsPiece piece = stream->Next(asked, &token, record);
         if (piece.status == MinimalFormsPiece::Status::Cancelled) return std::nullopt;
         return piece;
       },
-      [this, kind](MinimalFormsPiece piece) {
-        showForms(kind, std::move(piece));
+      [this, kind, asked](MinimalFormsPiece piece) {
+        showForms(kind, std::move(piece), asked);
         runNext();
       });
 }
@@ -158,7 +159,7 @@ void TMinimForm::showSummary(MinimizeKind kind, std::shared_ptr<MinimalFormStrea
   fitHeight();
 }
 
-void TMinimForm::showForms(MinimizeKind kind, MinimalFormsPiece piece) {
+void TMinimForm::showForms(MinimizeKind kind, MinimalFormsPiece piece, size_t asked) {
   KindView& shown = view(kind);
   if (piece.status == MinimalFormsPiece::Status::TooLarge) {
     // Forms already shown stay, with nothing more to fetch; the note tells why.
@@ -175,7 +176,7 @@ void TMinimForm::showForms(MinimizeKind kind, MinimalFormsPiece piece) {
   const uint64_t total = shown.table->formModel()->forms().size() + piece.forms.size();
   // Fewer than asked is the end; so is the count reached.
   const bool more =
-      piece.forms.size() == kFormsPerFetch && (!summary.countKnown || total < summary.formCount);
+      piece.forms.size() == asked && (!summary.countKnown || total < summary.formCount);
   const bool first = !shown.table->hasForms();
   shown.table->appendForms(std::move(piece.forms), more);
   if (!more) showCaption(kind);
