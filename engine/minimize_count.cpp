@@ -4,6 +4,7 @@
 #include <bit>
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <cmath>
+#include <coin/ClpSimplex.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 #include <limits>
 
@@ -75,9 +76,6 @@ struct Known {
 // count stays exact, only slower).
 constexpr uint64_t kMaxCacheBytes = uint64_t{256} << 20;
 constexpr uint64_t kUnbounded = std::numeric_limits<uint64_t>::max();
-// The work charged per table row and column for each pivot of the relaxation (and for two
-// more per solve, its set-up): about the time it takes, against the counter's other steps.
-constexpr uint64_t kWorkPerPivot = 12;
 
 // Unwinds a count whose allowed work has run out.
 struct OutOfWork {};
@@ -109,7 +107,7 @@ struct CoverCounter::Impl {
     rowStamp.assign(rowCount, 0);
     LoadCoverProgram(table, linear);
     WatchForCancel(linear, poller);
-    linear.setHintParam(OsiDoReducePrint, true, OsiHintTry);
+    linear.getModelPtr()->setLogLevel(0);
     rowLower.assign(rowCount, 1.0);
     columnUpper.assign(columnCount, 1.0);
     for (uint32_t c = 0; c < columnCount; ++c)
@@ -179,15 +177,14 @@ struct CoverCounter::Impl {
       if (columnUpper[c] != upper) linear.setColUpper(static_cast<int>(c), columnUpper[c] = upper);
     }
     Charge(rowCount + columnCount);
-    if (linearStarted) {
-      linear.resolve();
-    } else {
-      linearStarted = true;
-      linear.initialSolve();
-    }
+    // The dual simplex straight on the solver's model, keeping its factorization and work
+    // areas from one sub-table to the next: the interface's own re-solve sets them up anew
+    // each time, which costs more than the few pivots a sub-table needs.
+    linear.getModelPtr()->dual(0, linearStarted ? 7 : 1);
+    linearStarted = true;
     poller.Poll();
-    Charge(kWorkPerPivot * (rowCount + columnCount) *
-           static_cast<uint64_t>(linear.getIterationCount() + 2));
+    // A pivot costs about one step per table row and column (and the set-up two pivots).
+    Charge((rowCount + columnCount) * static_cast<uint64_t>(linear.getIterationCount() + 2));
     if (!linear.isProvenOptimal()) return;
     const double* price = linear.getRowPrice();
     linearPrice.assign(rowCount, 0.0);
