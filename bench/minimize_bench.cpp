@@ -9,7 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/minimize.h"
@@ -42,6 +46,35 @@ VariableList Letters(int n) {
   for (int i = 0; i < n; ++i) names.push_back(std::string(1, static_cast<char>('A' + i)));
   return MakeVariableList(names);
 }
+
+// Cancels a token once a time limit has passed, unless destroyed first: a benchmark case that
+// would run for minutes (eleven or twelve variables) ends and says it did not finish.
+class Deadline {
+ public:
+  explicit Deadline(std::chrono::seconds limit)
+      : m_thread([this, limit] {
+          std::unique_lock lock(m_mutex);
+          if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) m_token.Cancel();
+        }) {}
+  ~Deadline() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_finished = true;
+    }
+    m_done.notify_one();
+    m_thread.join();
+  }
+  const CancelToken* Token() const { return &m_token; }
+  bool Passed() const { return m_token.IsCancelled(); }
+
+ private:
+  CancelToken m_token;
+  std::mutex m_mutex;
+  std::condition_variable m_done;
+  bool m_finished = false;
+  std::thread m_thread;
+};
+constexpr std::chrono::seconds kCaseLimit{30};
 
 void BM_Minimize(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -111,7 +144,8 @@ void CountSizes(benchmark::internal::Benchmark* bench) {
 }
 BENCHMARK(BM_CountMinimalForms)->Apply(CountSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The least literal count alone (no counting work allowed), over the same functions.
+// The least literal count alone (no counting work allowed), over the same functions; a case is
+// given up after 30 s (counter finished = 0).
 //   build/bench/bench_minimize_bench --benchmark_filter='BM_LeastLiteralCount/10/'
 void BM_LeastLiteralCount(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -119,16 +153,21 @@ void BM_LeastLiteralCount(benchmark::State& state) {
   const TruthTable table = RandomFunction(n, static_cast<int>(state.range(2)));
   const VariableList variables = Letters(n);
   MinimalFormsCount result;
+  bool finished = false;
   for (auto _ : state) {
-    result = CountMinimalForms(table, variables, kind, nullptr, {}, 1);
+    const Deadline deadline(kCaseLimit);
+    result = CountMinimalForms(table, variables, kind, deadline.Token(), {}, 1);
+    finished = !deadline.Passed();
     benchmark::DoNotOptimize(result);
   }
   state.counters["literals"] = static_cast<double>(result.literalCount);
+  state.counters["finished"] = finished ? 1.0 : 0.0;
 }
 BENCHMARK(BM_LeastLiteralCount)->Apply(CountSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The first minimal form in order (and the least literal count) without listing the others,
-// and the next 99 forms, over the same 20 functions per size.
+// and the first 100 forms, over the same 20 functions per size; a case is given up after 30 s
+// (counter finished = 0).
 //   build/bench/bench_minimize_bench --benchmark_filter='BM_FirstMinimalForm/10/'
 void BM_FirstMinimalForm(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -138,14 +177,20 @@ void BM_FirstMinimalForm(benchmark::State& state) {
   const int forms = static_cast<int>(state.range(3));
   uint64_t literals = 0;
   int given = 0;
+  bool finished = false;
   for (auto _ : state) {
+    const Deadline deadline(kCaseLimit);
     MinimalFormWalk walk(table, variables, kind);
     std::string form;
-    for (given = 0; given < forms && walk.Next(&form) == MinimalFormWalk::Status::Form; ++given) {
+    for (given = 0;
+         given < forms && walk.Next(&form, deadline.Token()) == MinimalFormWalk::Status::Form;
+         ++given) {
     }
+    finished = !deadline.Passed();
     literals = walk.LiteralCount();
   }
   state.counters["literals"] = static_cast<double>(literals);
+  state.counters["finished"] = finished ? 1.0 : 0.0;
   state.counters["forms"] = given;
 }
 
