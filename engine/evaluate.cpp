@@ -18,14 +18,53 @@ constexpr uint64_t kLowColumns[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCul
 // Keeps the value stack of a deep formula within a few MiB by narrowing the group.
 constexpr size_t kStackBudgetBytes = size_t{8} << 20;
 
+// Columns of a formula being compiled, kTableWords words each: those of the variables that
+// pick the word inside a block, their negations, and values worked out once.
+class ColumnStore {
+ public:
+  explicit ColumnStore(std::vector<uint64_t>& words) : m_words(words) {}
+
+  // Whether another column may be added: a formula keeps at most about a MiB of them.
+  bool HasRoom() const { return m_complement.size() + 2 <= kMaxColumns; }
+
+  uint16_t Variable(int bit, bool negated) {
+    int& index = m_variables[negated ? 1 : 0][bit - kTableBitLow];
+    if (index < 0) index = Add(TableColumn(bit, negated));
+    return static_cast<uint16_t>(index);
+  }
+
+  uint16_t Add(const uint64_t* words) {
+    m_words.insert(m_words.end(), words, words + kTableWords);
+    m_complement.push_back(-1);
+    return static_cast<uint16_t>(m_complement.size() - 1);
+  }
+
+  uint16_t Complement(uint16_t column) {
+    if (m_complement[column] < 0) {
+      uint64_t negated[kTableWords];
+      for (size_t w = 0; w < kTableWords; ++w) negated[w] = ~m_words[column * kTableWords + w];
+      const uint16_t added = Add(negated);
+      m_complement[column] = added;
+      m_complement[added] = column;
+    }
+    return static_cast<uint16_t>(m_complement[column]);
+  }
+
+ private:
+  static constexpr size_t kMaxColumns = 1024;
+  std::vector<uint64_t>& m_words;
+  std::vector<int> m_complement;
+  int m_variables[2][kTableBits] = {{-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};
+};
+
 // The step that pushes the column of row bit `bit`.
-EvalStep PushVariable(int bit) {
+EvalStep PushVariable(int bit, ColumnStore& columns) {
   EvalStep push;
   if (bit < kTableBitLow) {
     push.base = kLowColumns[bit];
   } else if (bit < kTableBitLow + kTableBits) {
     push.code = step::Push;
-    push.bit = static_cast<uint8_t>(bit);
+    push.column = columns.Variable(bit, false);
   } else {
     push.mask = ~uint64_t{0};
     push.shift = static_cast<uint8_t>(bit - kTableBitLow);
@@ -90,58 +129,80 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
   // and an operand pushed just before a binary operator becomes the operator's operand.
   std::vector<EvalStep> steps;
   std::vector<char> operators;  // '(' , Not, or a binary operator byte
-  std::vector<bool> uniform;    // per value on the stack: whether it is uniform
-  size_t groupDepth = 0;
-  size_t wordDepth = 0;
-  auto pushValue = [&](bool isUniform) {
-    uniform.push_back(isUniform);
-    if (isUniform)
-      m_maxWordDepth = std::max(m_maxWordDepth, ++wordDepth);
-    else
-      m_maxDepth = std::max(m_maxDepth, ++groupDepth);
+  ColumnStore columns(m_columns);
+  // A value on the stack: whether it is uniform, whether it depends on a row bit above the
+  // block's, and its first step.
+  struct Value {
+    bool uniform;
+    bool high;
+    size_t start;
   };
-  auto popValue = [&] {
-    const bool isUniform = uniform.back();
-    uniform.pop_back();
-    --(isUniform ? wordDepth : groupDepth);
-    return isUniform;
-  };
+  std::vector<Value> values;
   auto push = [&](const EvalStep& push) {
+    values.push_back({push.code == step::UniformPush, push.mask != 0, steps.size()});
     steps.push_back(push);
-    pushValue(push.code == step::UniformPush);
   };
   auto negate = [&] {
-    if (uniform.empty()) return;
+    if (values.empty()) return;
     EvalStep& last = steps.back();
     if (last.code == step::UniformNot || last.code == step::Not) {
       steps.pop_back();  // two negations in a row cancel
     } else if (last.code == step::UniformPush) {
       last.base = ~last.base;
-    } else if (last.code == step::Push) {
-      last.negated = !last.negated;
+    } else if (last.code == step::Push && columns.HasRoom()) {
+      last.column = columns.Complement(last.column);
     } else if (last.IsBinary() && NegatedRank(step::BinaryRank(last.code)) != 0) {
       last.code =
           Binary(step::BinaryKind(last.code), NegatedRank(step::BinaryRank(last.code))).code;
     } else {
-      steps.push_back(EvalStep{uniform.back() ? step::UniformNot : step::Not});
+      steps.push_back(EvalStep{values.back().uniform ? step::UniformNot : step::Not});
     }
   };
+  // A value the same in every block (made of no variable of a row bit above the block's) is
+  // worked out once, as a column, when it
+  // meets one that is not: the binary step takes it as a table operand.
+  auto blockOnly = [](const Value& value) { return !value.uniform && !value.high; };
+  auto hoisted = [&](const Value& value, size_t end) {
+    if (end - value.start == 1 && steps[value.start].code == step::Push) {
+      const uint16_t column = steps[value.start].column;
+      steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(value.start));
+      return column;
+    }
+    const std::vector<uint64_t> block = EvaluateBlock(steps, value.start, end, m_columns);
+    return columns.Add(block.data());
+  };
   auto binary = [&](int rank) {
-    if (uniform.size() < 2) return;
-    const bool rightUniform = popValue();
-    const bool leftUniform = popValue();
+    if (values.size() < 2) return;
+    const Value right = values.back();
+    values.pop_back();
+    const Value left = values.back();
+    values.pop_back();
+    values.push_back({left.uniform && right.uniform, left.high || right.high, left.start});
+    const bool singlePush = right.start + 1 == steps.size() && steps.back().code == step::Push;
+    if (values.back().high && columns.HasRoom() && blockOnly(right) && !singlePush) {
+      EvalStep binary = Binary(left.uniform ? step::UniformTable : step::Table, rank);
+      binary.column = hoisted(right, steps.size());
+      steps.push_back(binary);
+      return;
+    }
+    if (values.back().high && columns.HasRoom() && blockOnly(left)) {
+      EvalStep binary = Binary(right.uniform ? step::UniformTable : step::Table, SwappedRank(rank));
+      binary.column = hoisted(left, right.start);
+      steps.push_back(binary);
+      return;
+    }
     EvalStep& last = steps.back();
     if (last.code == step::UniformPush) {
-      last.code = static_cast<uint8_t>((leftUniform ? step::UniformWord : step::Word) + rank - 1);
+      last.code = static_cast<uint8_t>((left.uniform ? step::UniformWord : step::Word) + rank - 1);
     } else if (last.code == step::Push) {
-      last.code = static_cast<uint8_t>((leftUniform ? step::UniformTable : step::Table) + rank - 1);
-    } else if (leftUniform == rightUniform) {
-      steps.push_back(Binary(leftUniform ? step::UniformStack : step::Stack, rank));
+      last.code =
+          static_cast<uint8_t>((left.uniform ? step::UniformTable : step::Table) + rank - 1);
+    } else if (left.uniform == right.uniform) {
+      steps.push_back(Binary(left.uniform ? step::UniformStack : step::Stack, rank));
     } else {
       // One word and one group: the word is the right operand.
-      steps.push_back(Binary(step::Uniform, leftUniform ? SwappedRank(rank) : rank));
+      steps.push_back(Binary(step::Uniform, left.uniform ? SwappedRank(rank) : rank));
     }
-    pushValue(leftUniform && rightUniform);
   };
   auto closeOperand = [&] {
     while (!operators.empty() && operators.back() == op::Not) {
@@ -167,7 +228,7 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
       const auto found = index.find(upperText.substr(i, end - i));
       // A name outside the list breaks the precondition; read it as 1 and go on.
       if (found != index.end())
-        push(PushVariable(m_variableCount - 1 - static_cast<int>(found->second)));
+        push(PushVariable(m_variableCount - 1 - static_cast<int>(found->second), columns));
       else
         push(PushConstant(true));
       i = end;
@@ -193,18 +254,27 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
     ++i;
   }
   while (!operators.empty()) popOperator();
-  if (uniform.empty()) push(PushConstant(true));
+  if (values.empty()) push(PushConstant(true));
   // The result goes out as a group.
-  if (uniform.back()) {
-    steps.push_back(EvalStep{step::PushUniform});
-    popValue();
-    pushValue(false);
-  }
+  if (values.back().uniform) steps.push_back(EvalStep{step::PushUniform});
+  Finish(steps);
+}
 
+void CompiledFormula::Finish(const std::vector<EvalStep>& steps) {
   // The uniform steps go to the word program, which hands each word that a group step takes on
   // to the group program, in the order the group program takes them.
+  size_t groupDepth = 0;
+  size_t wordDepth = 0;
   for (const EvalStep& s : steps) {
     const uint8_t kind = s.IsBinary() ? step::BinaryKind(s.code) : s.code;
+    if (kind == step::UniformPush) ++wordDepth;
+    if (kind == step::UniformStack || kind == step::PushUniform || kind == step::Uniform ||
+        kind == step::UniformTable)
+      --wordDepth;
+    if (kind == step::Push || kind == step::PushUniform || kind == step::UniformTable) ++groupDepth;
+    if (kind == step::Stack) --groupDepth;
+    m_maxDepth = std::max(m_maxDepth, groupDepth);
+    m_maxWordDepth = std::max(m_maxWordDepth, wordDepth);
     if (kind == step::UniformPush || kind == step::UniformNot || kind == step::UniformStack ||
         kind == step::UniformWord) {
       m_wordSteps.push_back(s);
@@ -216,6 +286,22 @@ CompiledFormula::CompiledFormula(std::string_view upperText, const VariableList&
     }
     m_groupSteps.push_back(s);
   }
+}
+
+std::vector<uint64_t> CompiledFormula::EvaluateBlock(std::vector<EvalStep>& steps, size_t first,
+                                                     size_t end, std::vector<uint64_t>& columns) {
+  CompiledFormula part;
+  part.m_variableCount = kTableBitLow + kTableBits;
+  part.Finish(std::vector<EvalStep>(steps.begin() + static_cast<std::ptrdiff_t>(first),
+                                    steps.begin() + static_cast<std::ptrdiff_t>(end)));
+  steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(first),
+              steps.begin() + static_cast<std::ptrdiff_t>(end));
+  // The columns are lent for the evaluation, not copied.
+  part.m_columns.swap(columns);
+  std::vector<uint64_t> block(kTableWords);
+  part.EvaluateWords(0, block.data(), kTableWords);
+  part.m_columns.swap(columns);
+  return block;
 }
 
 class RowWalker {
@@ -291,8 +377,8 @@ class RowWalker {
       const size_t first = static_cast<size_t>(group & (m_batch - 1));
       const size_t count = std::min(groups, m_batch - first);
       EvaluateGroups(m_width, m_narrow, m_formula.m_groupSteps.data(),
-                     m_formula.m_groupSteps.size(), firstWord, count, m_stack, m_emitted + first,
-                     m_batch, out);
+                     m_formula.m_groupSteps.size(), m_formula.m_columns.data(), firstWord, count,
+                     m_stack, m_emitted + first, m_batch, out);
       firstWord += count * m_groupWords;
       out += count * m_groupWords;
       groups -= count;

@@ -54,6 +54,15 @@ class CompiledFormula {
   int m_variableCount = 0;
   size_t m_maxDepth = 1;  // groups on the group stack, the top included
   size_t m_maxWordDepth = 0;
+  std::vector<uint64_t> m_columns;  // the table operands, kTableWords words each
+
+  CompiledFormula() = default;
+  // Splits the program into the word and the group program and sizes their stacks.
+  void Finish(const std::vector<EvalStep>& steps);
+  // The block of kTableWords words from word 0 of a program whose value depends on no row bit
+  // above the block's, with the columns in m_columns; the steps are taken out of `steps`.
+  static std::vector<uint64_t> EvaluateBlock(std::vector<EvalStep>& steps, size_t first, size_t end,
+                                             std::vector<uint64_t>& columns);
 
   friend class RowWalker;
 };

@@ -43,8 +43,9 @@ __attribute__((always_inline)) inline uint64_t WordOperand(const EvalStep& step,
 }
 
 __attribute__((always_inline)) inline const uint64_t* TableOperand(const EvalStep& step,
+                                                                   const uint64_t* columns,
                                                                    uint64_t first) {
-  return kTableColumns.words[step.negated ? 1 : 0][step.bit - kTableBitLow] + first % kTableWords;
+  return columns + step.column * kTableWords + first % kTableWords;
 }
 
 // result = a op b for the operator of rank kRank (8: a | ~b). Vectors pass by reference: a
@@ -69,9 +70,10 @@ __attribute__((always_inline)) inline void Apply(Value& result, const Value& a, 
 // groups reads the stack below it.
 template <size_t kBytes, size_t kVectors>
 __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size_t stepCount,
-                                                     uint64_t firstWord, size_t groups,
-                                                     uint64_t* stackWords, const uint64_t* emitted,
-                                                     size_t batch, uint64_t* outWords) {
+                                                     const uint64_t* columns, uint64_t firstWord,
+                                                     size_t groups, uint64_t* stackWords,
+                                                     const uint64_t* emitted, size_t batch,
+                                                     uint64_t* outWords) {
   using V = typename VectorOf<kBytes>::Type;
   constexpr size_t kGroupWords = kVectors * kBytes / sizeof(uint64_t);
   V* const stackBase = reinterpret_cast<V*>(stackWords);
@@ -92,7 +94,7 @@ __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size
       switch (s->code) {
         case step::Push: {
           push();
-          const V* column = reinterpret_cast<const V*>(TableOperand(*s, first));
+          const V* column = reinterpret_cast<const V*>(TableOperand(*s, columns, first));
 #pragma GCC unroll 16
           for (size_t l = 0; l < kVectors; ++l) top[l] = column[l];
           break;
@@ -109,39 +111,39 @@ __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size
           for (size_t l = 0; l < kVectors; ++l) top[l] = value;
           break;
         }
-#define TRUVEX_BINARY_CASES(rank)                                           \
-  case step::Stack + (rank)-1:                                              \
-    stack -= kVectors;                                                      \
-    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)          \
-        Apply<rank>(top[l], stack[l], top[l]);                              \
-    break;                                                                  \
-  case step::Word + (rank)-1: {                                             \
-    const V operand = TRUVEX_SPLAT(WordOperand(*s, first));                 \
-    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)          \
-        Apply<rank>(top[l], top[l], operand);                               \
-    break;                                                                  \
-  }                                                                         \
-  case step::Table + (rank)-1: {                                            \
-    const V* operand = reinterpret_cast<const V*>(TableOperand(*s, first)); \
-    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)          \
-        Apply<rank>(top[l], top[l], operand[l]);                            \
-    break;                                                                  \
-  }                                                                         \
-  case step::Uniform + (rank)-1: {                                          \
-    const V operand = TRUVEX_SPLAT(*handedOn);                              \
-    handedOn += batch;                                                      \
-    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)          \
-        Apply<rank>(top[l], top[l], operand);                               \
-    break;                                                                  \
-  }                                                                         \
-  case step::UniformTable + (rank)-1: {                                     \
-    push();                                                                 \
-    const V left = TRUVEX_SPLAT(*handedOn);                                 \
-    handedOn += batch;                                                      \
-    const V* operand = reinterpret_cast<const V*>(TableOperand(*s, first)); \
-    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)          \
-        Apply<rank>(top[l], left, operand[l]);                              \
-    break;                                                                  \
+#define TRUVEX_BINARY_CASES(rank)                                                    \
+  case step::Stack + (rank)-1:                                                       \
+    stack -= kVectors;                                                               \
+    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)                   \
+        Apply<rank>(top[l], stack[l], top[l]);                                       \
+    break;                                                                           \
+  case step::Word + (rank)-1: {                                                      \
+    const V operand = TRUVEX_SPLAT(WordOperand(*s, first));                          \
+    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)                   \
+        Apply<rank>(top[l], top[l], operand);                                        \
+    break;                                                                           \
+  }                                                                                  \
+  case step::Table + (rank)-1: {                                                     \
+    const V* operand = reinterpret_cast<const V*>(TableOperand(*s, columns, first)); \
+    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)                   \
+        Apply<rank>(top[l], top[l], operand[l]);                                     \
+    break;                                                                           \
+  }                                                                                  \
+  case step::Uniform + (rank)-1: {                                                   \
+    const V operand = TRUVEX_SPLAT(*handedOn);                                       \
+    handedOn += batch;                                                               \
+    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)                   \
+        Apply<rank>(top[l], top[l], operand);                                        \
+    break;                                                                           \
+  }                                                                                  \
+  case step::UniformTable + (rank)-1: {                                              \
+    push();                                                                          \
+    const V left = TRUVEX_SPLAT(*handedOn);                                          \
+    handedOn += batch;                                                               \
+    const V* operand = reinterpret_cast<const V*>(TableOperand(*s, columns, first)); \
+    _Pragma("GCC unroll 16") for (size_t l = 0; l < kVectors; ++l)                   \
+        Apply<rank>(top[l], left, operand[l]);                                       \
+    break;                                                                           \
   }
           TRUVEX_BINARY_CASES(1)
           TRUVEX_BINARY_CASES(2)
@@ -162,14 +164,16 @@ __attribute__((always_inline)) inline void RunGroups(const EvalStep* steps, size
   }
 }
 
-#define TRUVEX_KERNEL(name, attributes, bytes, vectors)                                           \
-  attributes void name(bool narrow, const EvalStep* steps, size_t stepCount, uint64_t firstWord,  \
-                       size_t groups, uint64_t* stack, const uint64_t* emitted, size_t batch,     \
-                       uint64_t* out) {                                                           \
-    if (narrow)                                                                                   \
-      RunGroups<bytes, 1>(steps, stepCount, firstWord, groups, stack, emitted, batch, out);       \
-    else                                                                                          \
-      RunGroups<bytes, vectors>(steps, stepCount, firstWord, groups, stack, emitted, batch, out); \
+#define TRUVEX_KERNEL(name, attributes, bytes, vectors)                                         \
+  attributes void name(bool narrow, const EvalStep* steps, size_t stepCount,                    \
+                       const uint64_t* columns, uint64_t firstWord, size_t groups,              \
+                       uint64_t* stack, const uint64_t* emitted, size_t batch, uint64_t* out) { \
+    if (narrow)                                                                                 \
+      RunGroups<bytes, 1>(steps, stepCount, columns, firstWord, groups, stack, emitted, batch,  \
+                          out);                                                                 \
+    else                                                                                        \
+      RunGroups<bytes, vectors>(steps, stepCount, columns, firstWord, groups, stack, emitted,   \
+                                batch, out);                                                    \
   }
 
 TRUVEX_KERNEL(RunAvx512, __attribute__((target("avx512f"))), 64, kAvx512Vectors)
@@ -253,6 +257,10 @@ std::atomic<int> g_requestedWidth{-1};
 
 }  // namespace
 
+const uint64_t* TableColumn(int bit, bool negated) {
+  return kTableColumns.words[negated ? 1 : 0][bit - kTableBitLow];
+}
+
 EvalWidth WidestEvaluatorWidth() {
   static const EvalWidth widest = DetectWidest();
   return widest;
@@ -282,19 +290,19 @@ size_t GroupWords(EvalWidth width, bool narrow) {
 }
 
 void EvaluateGroups(EvalWidth width, bool narrow, const EvalStep* steps, size_t stepCount,
-                    uint64_t firstWord, size_t groups, uint64_t* stack, const uint64_t* emitted,
-                    size_t batch, uint64_t* out) {
+                    const uint64_t* columns, uint64_t firstWord, size_t groups, uint64_t* stack,
+                    const uint64_t* emitted, size_t batch, uint64_t* out) {
   switch (width) {
     case EvalWidth::Avx512:
-      RunAvx512(narrow, steps, stepCount, firstWord, groups, stack, emitted, batch, out);
+      RunAvx512(narrow, steps, stepCount, columns, firstWord, groups, stack, emitted, batch, out);
       return;
     case EvalWidth::Avx2:
-      RunAvx2(narrow, steps, stepCount, firstWord, groups, stack, emitted, batch, out);
+      RunAvx2(narrow, steps, stepCount, columns, firstWord, groups, stack, emitted, batch, out);
       return;
     case EvalWidth::Plain:
       break;
   }
-  RunPlain(narrow, steps, stepCount, firstWord, groups, stack, emitted, batch, out);
+  RunPlain(narrow, steps, stepCount, columns, firstWord, groups, stack, emitted, batch, out);
 }
 
 }  // namespace truvex

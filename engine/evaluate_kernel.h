@@ -39,26 +39,30 @@ inline constexpr int BinaryRank(uint8_t code) {
 }  // namespace step
 
 // Row bits 6 .. 12 pick the word inside a block of kTableWords words; their columns are read
-// from a constant table.
+// from a table.
 inline constexpr int kTableBitLow = 6;
 inline constexpr int kTableBits = 7;
 inline constexpr size_t kTableWords = size_t{1} << kTableBits;
 
-// One instruction with its operand, a variable's column (negated or not) or a constant.
+// One instruction with its operand, a word or a column.
 // A word operand of a group starting at word `first` is base ^ (mask & -((first >> shift) & 1)):
 // a constant or a low variable (row bits 0 .. 5) has mask 0; a variable of row bit 13 or above
-// is the same across a group and has mask ~0 and shift bit - 6. A table operand is row bit
-// `bit` (6 .. 12) of the words of the group.
+// is the same across a group and has mask ~0 and shift bit - 6. A table operand is column
+// `column` of the formula's columns, kTableWords words each, read at the group's place in its
+// block: the column of a variable of row bits 6 .. 12, or a value worked out once because it
+// depends on nothing else.
 struct EvalStep {
   uint8_t code = step::UniformPush;
   uint8_t shift = 0;
-  uint8_t bit = 0;
-  bool negated = false;
+  uint16_t column = 0;
   uint64_t base = 0;
   uint64_t mask = 0;
 
   bool IsBinary() const { return code >= step::UniformStack; }
 };
+
+// Column `bit` - 6 (of row bits 6 .. 12) over a block, negated or not.
+const uint64_t* TableColumn(int bit, bool negated);
 
 // Vector widths the evaluator is compiled for; the widest the processor has is used unless
 // SetEvaluatorWidth asks for a narrower one.
@@ -86,9 +90,9 @@ void EvaluateWordBatch(const EvalStep* steps, size_t stepCount, uint64_t firstWo
 // Runs the group program over `groups` consecutive groups of GroupWords(width, narrow) words,
 // the first starting at word `firstWord` (a multiple of the group size), into out. Group i reads
 // the k-th word handed on to it at emitted[k * batch + i]. `stack` holds the program's deepest
-// group stack.
+// group stack; `columns` the program's columns.
 void EvaluateGroups(EvalWidth width, bool narrow, const EvalStep* steps, size_t stepCount,
-                    uint64_t firstWord, size_t groups, uint64_t* stack, const uint64_t* emitted,
-                    size_t batch, uint64_t* out);
+                    const uint64_t* columns, uint64_t firstWord, size_t groups, uint64_t* stack,
+                    const uint64_t* emitted, size_t batch, uint64_t* out);
 
 }  // namespace truvex
