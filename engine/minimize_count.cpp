@@ -275,7 +275,9 @@ struct CoverCounter::Impl {
   // rows there lie inside a cheaper usable column's is in none of its least-cost covers.
   void DropDominatedWithin(const Bits& rows, const Bits& key, Bits& usable) {
     std::vector<uint32_t> columns;
-    ForEachBit(&key[rowWords], columnWords, [&](uint32_t c) { columns.push_back(c); });
+    ForEachBit(&key[rowWords], columnWords, [&](uint32_t c) {
+      if (TestBit(usable.data(), c)) columns.push_back(c);
+    });
     if (columns.size() < 2) return;
     masked.resize(columns.size() * rowWords);
     for (size_t k = 0; k < columns.size(); ++k) {
@@ -412,7 +414,6 @@ struct CoverCounter::Impl {
       if (entry.lowerBound > budget) return {true};
     }
     Bits usable = allowed;
-    DropDominatedWithin(rows, key, usable);
     uint64_t bound = LagrangianBound(rowList, key, usable, budget, multiplier);
     // On large parts the relaxation's own prices give a far stronger bound, and their reduced
     // costs take out most columns below this sub-table.
@@ -420,6 +421,8 @@ struct CoverCounter::Impl {
       Relax(rows, key, usable);
       bound = std::max(bound, LagrangianBound(rowList, key, usable, budget, linearPrice));
     }
+    // Dominance among the columns the bounds left, which are far fewer.
+    if (bound <= budget) DropDominatedWithin(rows, key, usable);
     if (bound <= budget) bound = std::max(bound, LowerBound(rowList, usable, budget));
     if (bound > budget) {
       // Only "more than the budget": the columns fixed out above may be usable under a
