@@ -118,24 +118,33 @@ BENCHMARK(BM_Minimize)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The least literal count and the number of minimal forms, without listing them, over
-// 20 random functions per size; the counters say whether the count was found within the
-// default work and the count itself.
-//   build/bench/bench_minimize_bench --benchmark_filter='BM_CountMinimalForms/10/'
-//   build/bench/bench_minimize_bench --benchmark_filter='BM_CountMinimalForms/12/'
-void BM_CountMinimalForms(benchmark::State& state) {
+// Counts with the given work (1: the least literal count alone), giving up after kCaseLimit.
+void CountCase(benchmark::State& state, uint64_t countWork) {
   const int n = static_cast<int>(state.range(0));
   const auto kind = static_cast<MinimizeKind>(state.range(1));
   const TruthTable table = RandomFunction(n, static_cast<int>(state.range(2)));
   const VariableList variables = Letters(n);
   MinimalFormsCount result;
+  bool finished = false;
   for (auto _ : state) {
-    result = CountMinimalForms(table, variables, kind);
+    const Deadline deadline(kCaseLimit);
+    result = CountMinimalForms(table, variables, kind, deadline.Token(), {}, countWork);
+    finished = !deadline.Passed();
     benchmark::DoNotOptimize(result);
   }
   state.counters["literals"] = static_cast<double>(result.literalCount);
   state.counters["known"] = result.countKnown ? 1.0 : 0.0;
   state.counters["forms"] = static_cast<double>(result.formCount);
+  state.counters["finished"] = finished ? 1.0 : 0.0;
+}
+
+// The least literal count and the number of minimal forms, without listing them, over
+// 20 random functions per size; the counters say whether the count was found within the
+// default work (known), the count itself, and whether the case ended within 30 s (finished).
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_CountMinimalForms/10/'
+//   build/bench/bench_minimize_bench --benchmark_filter='BM_CountMinimalForms/12/'
+void BM_CountMinimalForms(benchmark::State& state) {
+  CountCase(state, kDefaultCountWork);
 }
 
 void CountSizes(benchmark::internal::Benchmark* bench) {
@@ -148,20 +157,7 @@ BENCHMARK(BM_CountMinimalForms)->Apply(CountSizes)->Unit(benchmark::kMillisecond
 // given up after 30 s (counter finished = 0).
 //   build/bench/bench_minimize_bench --benchmark_filter='BM_LeastLiteralCount/10/'
 void BM_LeastLiteralCount(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const auto kind = static_cast<MinimizeKind>(state.range(1));
-  const TruthTable table = RandomFunction(n, static_cast<int>(state.range(2)));
-  const VariableList variables = Letters(n);
-  MinimalFormsCount result;
-  bool finished = false;
-  for (auto _ : state) {
-    const Deadline deadline(kCaseLimit);
-    result = CountMinimalForms(table, variables, kind, deadline.Token(), {}, 1);
-    finished = !deadline.Passed();
-    benchmark::DoNotOptimize(result);
-  }
-  state.counters["literals"] = static_cast<double>(result.literalCount);
-  state.counters["finished"] = finished ? 1.0 : 0.0;
+  CountCase(state, 1);
 }
 BENCHMARK(BM_LeastLiteralCount)->Apply(CountSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
