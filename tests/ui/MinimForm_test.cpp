@@ -370,14 +370,15 @@ TEST_F(MinimAddToFileTest, WithoutAKindNothingIsAddedAndTheUserIsTold) {
 
 TEST_F(MinimFormTest, CancelAnswersAtOnceAndKeepsWhatIsShown) {
   trigger("NewKNFDNF");
-  window()->loadFormula(BenchmarkFunction(9, 5));
+  // Ten variables whose count takes all the work allowed: each kind's step lasts a while.
+  window()->loadFormula(BenchmarkFunction(10, 16));
   QTest::mouseClick(ok(), Qt::LeftButton);
   ASSERT_TRUE(window()->IsBusy());
   EXPECT_FALSE(edit()->isEnabled());
   EXPECT_FALSE(m_bench.action("NewKNFDNF")->isEnabled());
   // The disjunctive forms come first; cancel while the conjunctive ones are being built.
   auto* what = find<QLabel>("WhatLabel");
-  ASSERT_TRUE(WaitUntil([&] { return what->text().contains(QStringLiteral("КНФ")); }));
+  ASSERT_TRUE(WaitUntil([&] { return what->text().contains(QStringLiteral("КНФ")); }, 60000));
   ASSERT_TRUE(window()->IsBusy());
   // The wait panel tells how far the step has come.
   auto* progress = find<QLabel>("ProgressLabel");
@@ -390,8 +391,9 @@ TEST_F(MinimFormTest, CancelAnswersAtOnceAndKeepsWhatIsShown) {
   EXPECT_FALSE(find<QWidget>("MessagePanel")->isVisible());
   EXPECT_FALSE(table("MinimTableK")->isVisible());
   ASSERT_TRUE(table("MinimTableD")->isVisible());
-  // A long list: its count at once, its first forms shown, the rest fetched on scrolling.
-  EXPECT_TRUE(find<QLabel>("MinimDLabel")->text().contains(Number(5760)));
+  // A long list: its literal count at once, its first forms shown, the rest fetched on
+  // scrolling.
+  EXPECT_TRUE(find<QLabel>("MinimDLabel")->text().contains(Number(1304)));
   EXPECT_EQ(forms("MinimTableD").size(), TMinimForm::kFirstForms);
   EXPECT_TRUE(SameFunction(edit()->formulaText(), forms("MinimTableD").back()));
   // Closing works again once idle.
