@@ -1,5 +1,6 @@
 #include "engine/minimize_ilp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcModel.hpp>
@@ -16,7 +17,8 @@
 namespace truvex::minimize_detail {
 namespace {
 
-// Costs are integers; a relaxation's value counts as above a cost only beyond this margin.
+// Costs are integers; a bound counts as above a cost only beyond this margin (the bounds are
+// summed here from prices, so only rounding in the sums can stray).
 constexpr double kCostTolerance = 1e-6;
 
 // Ends every linear solve at its next iteration once the token is set, so that a cancel is
@@ -140,6 +142,24 @@ CoverCheck CoverWithinCost(const CoverTable& table, const std::vector<double>& l
   return CoverCheck::Found;
 }
 
+double PricedBound(const CoverTable& table, const OsiClpSolverInterface& solver,
+                   std::vector<double>* reduced) {
+  const double* price = solver.getRowPrice();
+  const double* lower = solver.getColLower();
+  const double* upper = solver.getColUpper();
+  reduced->assign(table.cost.begin(), table.cost.end());
+  double bound = 0;
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const double y = std::max(0.0, price[r]);
+    bound += y;
+    for (uint32_t c : table.rows[r]) (*reduced)[c] -= y;
+  }
+  // Each column at whichever of its bounds costs least under the prices.
+  for (size_t c = 0; c < reduced->size(); ++c)
+    bound += (*reduced)[c] * ((*reduced)[c] >= 0 ? lower[c] : upper[c]);
+  return bound;
+}
+
 std::vector<char> ColumnsWithinCost(const CoverTable& table, uint64_t least, Poller& poller) {
   std::vector<char> kept(table.cost.size(), 1);
   OsiClpSolverInterface solver;
@@ -149,11 +169,12 @@ std::vector<char> ColumnsWithinCost(const CoverTable& table, uint64_t least, Pol
   solver.initialSolve();
   poller.Poll();
   if (!solver.isProvenOptimal()) return kept;
-  // Taking column c costs at least the relaxation's optimum plus c's reduced cost.
-  const double bound = solver.getObjValue();
-  const double* reducedCost = solver.getReducedCost();
+  // Taking column c (at its lower bound 0) costs at least the bound plus c's reduced cost.
+  std::vector<double> reduced;
+  const double bound = PricedBound(table, solver, &reduced);
   for (size_t c = 0; c < kept.size(); ++c)
-    if (bound + reducedCost[c] > static_cast<double>(least) + kCostTolerance) kept[c] = 0;
+    if (reduced[c] > 0 && bound + reduced[c] > static_cast<double>(least) + kCostTolerance)
+      kept[c] = 0;
   return kept;
 }
 

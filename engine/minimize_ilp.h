@@ -34,6 +34,15 @@ CoverCheck CoverWithinCost(const CoverTable& table, const std::vector<double>& l
                            const std::vector<double>& upper, uint64_t cost, Poller& poller,
                            std::vector<uint32_t>* cover);
 
+// A lower bound on the cost of every cover within the solver's column bounds, from the row
+// prices of its last solve (negative ones taken as 0) as Lagrangian multipliers; it holds for
+// any prices, so a solve that is inexact or unfinished can only weaken it, never make it
+// wrong (the relaxation's own optimum, with its tolerances, could exceed the true one). Also
+// gives each column's reduced cost under those prices: taking a column now at 0 adds its
+// positive reduced cost to the bound.
+double PricedBound(const CoverTable& table, const OsiClpSolverInterface& solver,
+                   std::vector<double>* reduced);
+
 // Marks the columns that may belong to a cover of cost `least` (the least cost): a column
 // whose reduced cost lifts the linear relaxation's optimum above `least` is in none. Every
 // column is kept when the relaxation cannot be solved.

@@ -9,7 +9,8 @@
 namespace truvex::minimize_detail {
 namespace {
 
-// Costs are integers; a relaxation counts as above the least cost only beyond this margin.
+// Costs are integers; a bound counts as above the least cost only beyond this margin (bounds
+// are summed from prices, so only rounding in the sums can stray).
 constexpr double kCostTolerance = 1e-6;
 
 struct Occurrence {
@@ -49,11 +50,9 @@ struct OrderedCoverWalk::Impl {
     poller.Poll();
     solver.initialSolve();
     if (poller.CancelSeen()) throw Cancelled{};
-    // Columns no least-cost cover holds are out for the whole walk.
-    if (!solver.isProvenOptimal() || !Affordable())
-      done = true;
-    else
-      LeaveOutCostly();
+    // Columns no least-cost cover holds are out for the whole walk (an unsolved root only
+    // leaves the walk without that help).
+    if (solver.isProvenOptimal() && !AffordableLeavingOutCostly()) done = true;
   }
 
   static std::vector<uint32_t> AllRows(size_t count) {
@@ -117,18 +116,18 @@ struct OrderedCoverWalk::Impl {
 
   // --- The relaxation ------------------------------------------------------------------------
 
-  bool Affordable() const {
-    return solver.getObjValue() <= static_cast<double>(leastCost) + kCostTolerance;
-  }
-  // Below the current node, a column whose reduced cost lifts the relaxation above the least
-  // cost can be in no least-cost cover.
-  void LeaveOutCostly() {
-    const double room = static_cast<double>(leastCost) + kCostTolerance - solver.getObjValue();
-    const double* reduced = solver.getReducedCost();
+  // Whether the bound from the last solve's prices allows a cover of the least cost; if so,
+  // below the current node a column whose reduced cost would lift the bound above the least
+  // cost can be in no least-cost cover and is left out.
+  bool AffordableLeavingOutCostly() {
+    const double bound = PricedBound(table, solver, &reduced);
+    const double room = static_cast<double>(leastCost) + kCostTolerance - bound;
+    if (room < 0) return false;
     const double* upper = solver.getColUpper();
     const double* lower = solver.getColLower();
     for (int c = 0; c < static_cast<int>(table.cost.size()); ++c)
       if (upper[c] > 0.5 && lower[c] < 0.5 && reduced[c] > room) SetUpper(c, 0.0);
+    return true;
   }
 
   // --- The walk ------------------------------------------------------------------------------
@@ -174,10 +173,7 @@ struct OrderedCoverWalk::Impl {
         throw Cancelled{};
       }
       if (solver.isProvenPrimalInfeasible()) continue;
-      if (solver.isProvenOptimal()) {
-        if (!Affordable()) continue;
-        LeaveOutCostly();
-      }
+      if (solver.isProvenOptimal() && !AffordableLeavingOutCostly()) continue;
       choice[frame.row] = frame.position++;
       frame.proven = false;
       return true;
@@ -313,6 +309,7 @@ struct OrderedCoverWalk::Impl {
   std::vector<uint32_t> inSet, owned, hitCount;
   uint32_t cost = 0;
   std::vector<uint32_t> choice;  // per row: the position the walk took there
+  std::vector<double> reduced;   // per column, under the last solve's prices
   std::vector<std::pair<uint32_t*, uint32_t>> log;
   std::vector<Bound> bounds;
   std::vector<Frame> frames;
