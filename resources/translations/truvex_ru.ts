@@ -1748,8 +1748,8 @@
         <translation>Шаг 4 из 5: минимальные покрытия</translation>
     </message>
     <message>
-        <source>Крок 5 з 5: запис форм</source>
-        <translation>Шаг 5 из 5: запись форм</translation>
+        <source>Крок 5 з 5: вибір форм</source>
+        <translation>Шаг 5 из 5: выбор форм</translation>
     </message>
     <message>
         <source>Позначте в меню «Мінімізація» завдання, які треба додати: «Побудова КНФ», «Побудова ДНФ» або обидва.</source>

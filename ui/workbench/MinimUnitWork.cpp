@@ -220,7 +220,7 @@ void TMinimForm::showProgress() {
       QT_TRANSLATE_NOOP("TMinimForm", "Крок 2 з 5: прості імпліканти"),
       QT_TRANSLATE_NOOP("TMinimForm", "Крок 3 з 5: суттєві імпліканти"),
       QT_TRANSLATE_NOOP("TMinimForm", "Крок 4 з 5: мінімальні покриття"),
-      QT_TRANSLATE_NOOP("TMinimForm", "Крок 5 з 5: запис форм"),
+      QT_TRANSLATE_NOOP("TMinimForm", "Крок 5 з 5: вибір форм"),
   };
   QString text = Tr(kPhases[std::clamp(phase, 0, 4)]);
   int percent = -1;
