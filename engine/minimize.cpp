@@ -9,48 +9,21 @@
 namespace truvex {
 namespace {
 
-using minimize_detail::CollectTargetRows;
-using minimize_detail::ForEachTargetWord;
-using minimize_detail::Implicant;
 using minimize_detail::Poller;
-using minimize_detail::TermText;
 using Phase = MinimizeProgress::Phase;
 
 MinimizeResult MinimizeRows(const TruthTable& table, const VariableList& variables,
                             MinimizeKind kind, Poller& poller) {
   const bool dnf = kind == MinimizeKind::Dnf;
-  const int n = variables.count;
-  if (n == 0) return {true, {table.Value(0) ? "1" : "0"}};
-
-  uint64_t count = 0;
-  ForEachTargetWord(table, dnf, [&](size_t, uint64_t word) { count += std::popcount(word); });
-  if (count == table.RowCount()) return {true, {dnf ? "1" : "0"}};
-  if (count == 0) return {true, {dnf ? "0" : "1"}};
-  const std::vector<uint32_t> rows = CollectTargetRows(table, dnf, count, poller);
-
-  const std::vector<Implicant> primes = minimize_detail::PrimesInMergeOrder(rows, n, poller);
-  const minimize_detail::CoverSetup setup =
-      minimize_detail::TakeEssentials(primes, rows, n, poller);
-
-  const char inside = dnf ? op::And : op::Or;
-  const char between = dnf ? op::Or : op::And;
-  std::string essentialText;
-  for (uint32_t p : setup.essentials) {
-    if (!essentialText.empty()) essentialText += between;
-    essentialText += TermText(primes[p], variables, dnf, inside);
-  }
-  if (setup.coverRows.empty()) return {true, {essentialText}};
-
-  minimize_detail::CoverTable coverTable{setup.coverRows, {}};
-  coverTable.cost.reserve(setup.remainingPrimes.size());
-  for (uint32_t p : setup.remainingPrimes)
-    coverTable.cost.push_back(static_cast<uint32_t>(n - std::popcount(primes[p].stars)));
+  minimize_detail::CoverProblem problem =
+      minimize_detail::PrepareCover(table, variables, dnf, poller);
+  if (problem.table.rows.empty()) return {true, {std::move(problem.essentialText)}};
   const std::vector<std::vector<uint32_t>> covers =
-      minimize_detail::MinimumCovers(coverTable, poller);
+      minimize_detail::MinimumCovers(problem.table, poller);
 
-  std::vector<std::string> termOf(setup.remainingPrimes.size());
-  for (size_t column = 0; column < termOf.size(); ++column)
-    termOf[column] = TermText(primes[setup.remainingPrimes[column]], variables, dnf, inside);
+  const char between = dnf ? op::Or : op::And;
+  const std::string& essentialText = problem.essentialText;
+  const std::vector<std::string>& termOf = problem.termOf;
   // Every form has the same literal count, so the first one's length tells the total nearly.
   uint64_t firstLength = essentialText.size();
   for (uint32_t column : covers[0]) firstLength += termOf[column].size() + 1;

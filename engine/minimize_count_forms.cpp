@@ -1,5 +1,3 @@
-#include <bit>
-
 #include "engine/minimize.h"
 #include "engine/minimize_count.h"
 #include "engine/minimize_ilp.h"
@@ -10,32 +8,15 @@
 namespace truvex {
 namespace {
 
-using minimize_detail::CollectTargetRows;
-using minimize_detail::ForEachTargetWord;
-using minimize_detail::Implicant;
 using minimize_detail::Poller;
 
 MinimalFormsCount CountRows(const TruthTable& table, const VariableList& variables,
                             MinimizeKind kind, Poller& poller, uint64_t countWork) {
-  const bool dnf = kind == MinimizeKind::Dnf;
-  const int n = variables.count;
-  MinimalFormsCount result{true, 0, true, 1, false};
-  if (n == 0) return result;
-  uint64_t count = 0;
-  ForEachTargetWord(table, dnf, [&](size_t, uint64_t word) { count += std::popcount(word); });
-  if (count == table.RowCount() || count == 0) return result;
-  const std::vector<uint32_t> rows = CollectTargetRows(table, dnf, count, poller);
-  const std::vector<Implicant> primes = minimize_detail::PrimesInMergeOrder(rows, n, poller);
-  const minimize_detail::CoverSetup setup =
-      minimize_detail::TakeEssentials(primes, rows, n, poller);
-  auto literals = [&](uint32_t p) {
-    return static_cast<uint32_t>(n - std::popcount(primes[p].stars));
-  };
-  for (uint32_t p : setup.essentials) result.literalCount += literals(p);
-  if (setup.coverRows.empty()) return result;
-
-  minimize_detail::CoverTable coverTable{setup.coverRows, {}};
-  for (uint32_t p : setup.remainingPrimes) coverTable.cost.push_back(literals(p));
+  const minimize_detail::CoverProblem problem =
+      minimize_detail::PrepareCover(table, variables, kind == MinimizeKind::Dnf, poller);
+  MinimalFormsCount result{true, problem.essentialLiterals, true, 1, false};
+  if (problem.table.rows.empty()) return result;
+  const minimize_detail::CoverTable& coverTable = problem.table;
   poller.Begin(MinimizeProgress::Phase::Cover, 0);
   const uint64_t leastCost = minimize_detail::LeastCoverCost(coverTable, poller);
   result.literalCount += leastCost;

@@ -223,4 +223,42 @@ std::string TermText(const Implicant& implicant, const VariableList& variables, 
   return text;
 }
 
+CoverProblem PrepareCover(const TruthTable& table, const VariableList& variables, bool target,
+                          Poller& poller) {
+  CoverProblem problem;
+  const int n = variables.count;
+  if (n == 0) {
+    problem.essentialText = table.Value(0) ? "1" : "0";
+    return problem;
+  }
+  uint64_t count = 0;
+  ForEachTargetWord(table, target, [&](size_t, uint64_t word) { count += std::popcount(word); });
+  if (count == table.RowCount() || count == 0) {
+    // Every row or none: a DNF is then "1" or "0", a CNF "0" or "1".
+    problem.essentialText = (count == 0) == target ? "0" : "1";
+    return problem;
+  }
+  const std::vector<uint32_t> rows = CollectTargetRows(table, target, count, poller);
+  const std::vector<Implicant> primes = PrimesInMergeOrder(rows, n, poller);
+  const CoverSetup setup = TakeEssentials(primes, rows, n, poller);
+  const char inside = target ? op::And : op::Or;
+  const char between = target ? op::Or : op::And;
+  auto literals = [&](uint32_t p) {
+    return static_cast<uint32_t>(n - std::popcount(primes[p].stars));
+  };
+  for (uint32_t p : setup.essentials) {
+    if (!problem.essentialText.empty()) problem.essentialText += between;
+    problem.essentialText += TermText(primes[p], variables, target, inside);
+    problem.essentialLiterals += literals(p);
+  }
+  problem.table.rows = setup.coverRows;
+  problem.table.cost.reserve(setup.remainingPrimes.size());
+  problem.termOf.reserve(setup.remainingPrimes.size());
+  for (uint32_t p : setup.remainingPrimes) {
+    problem.table.cost.push_back(literals(p));
+    problem.termOf.push_back(TermText(primes[p], variables, target, inside));
+  }
+  return problem;
+}
+
 }  // namespace truvex::minimize_detail

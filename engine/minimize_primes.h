@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/evaluate.h"
+#include "engine/minimize_cover.h"
 #include "engine/minimize_poller.h"
 
 namespace truvex::minimize_detail {
@@ -57,5 +58,21 @@ CoverSetup TakeEssentials(const std::vector<Implicant>& primes, const std::vecto
 // target value and negated where it holds the other value.
 std::string TermText(const Implicant& implicant, const VariableList& variables, bool target,
                      char inside);
+
+// A function's minimization up to the cover search, shared by the listing, the count and the
+// walk: the essential terms, and the cover table of what they leave.
+struct CoverProblem {
+  // The essential terms joined by the operator between terms; for a constant function (no
+  // variables, or the target value on every row or on none) its one form, "0" or "1".
+  std::string essentialText;
+  uint64_t essentialLiterals = 0;
+  // The rows the essentials leave, each column's literal count as its cost; no rows when the
+  // essential text is the only form.
+  CoverTable table;
+  std::vector<std::string> termOf;  // per table column, the term text
+};
+
+CoverProblem PrepareCover(const TruthTable& table, const VariableList& variables, bool target,
+                          Poller& poller);
 
 }  // namespace truvex::minimize_detail

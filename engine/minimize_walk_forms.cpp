@@ -1,4 +1,3 @@
-#include <bit>
 #include <optional>
 #include <stdexcept>
 
@@ -30,44 +29,15 @@ struct MinimalFormWalk::Impl {
   bool Dnf() const { return kind == MinimizeKind::Dnf; }
 
   void Prepare(Poller& poller) {
-    const bool dnf = Dnf();
-    const int n = variables.count;
-    if (n == 0) {
-      single = table.Value(0) ? "1" : "0";
+    minimize_detail::CoverProblem problem =
+        minimize_detail::PrepareCover(table, variables, Dnf(), poller);
+    if (problem.table.rows.empty()) {
+      literalCount = problem.essentialLiterals;
+      single = std::move(problem.essentialText);
       return;
     }
-    uint64_t count = 0;
-    minimize_detail::ForEachTargetWord(
-        table, dnf, [&](size_t, uint64_t word) { count += std::popcount(word); });
-    if (count == table.RowCount() || count == 0) {
-      single = (count == 0) == dnf ? "0" : "1";
-      return;
-    }
-    const std::vector<uint32_t> rows =
-        minimize_detail::CollectTargetRows(table, dnf, count, poller);
-    const std::vector<minimize_detail::Implicant> primes =
-        minimize_detail::PrimesInMergeOrder(rows, n, poller);
-    const minimize_detail::CoverSetup setup =
-        minimize_detail::TakeEssentials(primes, rows, n, poller);
-    const char inside = dnf ? op::And : op::Or;
-    const char between = dnf ? op::Or : op::And;
-    auto literals = [&](uint32_t p) {
-      return static_cast<uint32_t>(n - std::popcount(primes[p].stars));
-    };
-    uint64_t essentialLiterals = 0;
-    std::string essentials;
-    for (uint32_t p : setup.essentials) {
-      if (!essentials.empty()) essentials += between;
-      essentials += minimize_detail::TermText(primes[p], variables, dnf, inside);
-      essentialLiterals += literals(p);
-    }
-    if (setup.coverRows.empty()) {
-      literalCount = essentialLiterals;
-      single = std::move(essentials);
-      return;
-    }
-    minimize_detail::CoverTable cover{setup.coverRows, {}};
-    for (uint32_t p : setup.remainingPrimes) cover.cost.push_back(literals(p));
+    const uint64_t essentialLiterals = problem.essentialLiterals;
+    minimize_detail::CoverTable& cover = problem.table;
     uint64_t leastCost = 0;
     if (knownLiteralCount && *knownLiteralCount >= essentialLiterals) {
       leastCost = *knownLiteralCount - essentialLiterals;
@@ -76,14 +46,10 @@ struct MinimalFormWalk::Impl {
       leastCost = minimize_detail::LeastCoverCost(cover, poller);
       poller.Finish();
     }
-    std::vector<std::string> terms(setup.remainingPrimes.size());
-    for (size_t column = 0; column < terms.size(); ++column)
-      terms[column] =
-          minimize_detail::TermText(primes[setup.remainingPrimes[column]], variables, dnf, inside);
     coverTable = std::move(cover);
     walk.emplace(coverTable, leastCost, poller);
-    termOf = std::move(terms);
-    essentialText = std::move(essentials);
+    termOf = std::move(problem.termOf);
+    essentialText = std::move(problem.essentialText);
     literalCount = essentialLiterals + leastCost;
   }
 
