@@ -29,26 +29,30 @@ VariableList Letters(int n) {
   return MakeVariableList(names);
 }
 
-// Ten functions of n variables per iteration, both kinds.
-void BM_Trace(benchmark::State& state) {
+// Ten functions of n variables per iteration, both kinds, through `run`.
+template <typename Run>
+void OverTenFunctions(benchmark::State& state, Run run) {
   const int n = static_cast<int>(state.range(0));
+  const VariableList variables = Letters(n);
   std::vector<TruthTable> tables;
   for (int index = 0; index < 10; ++index) tables.push_back(RandomFunction(n, index));
   for (auto _ : state)
     for (const TruthTable& table : tables)
       for (MinimizeKind kind : {MinimizeKind::Dnf, MinimizeKind::Cnf})
-        benchmark::DoNotOptimize(TraceMinimizeTable(table, Letters(n), kind));
+        benchmark::DoNotOptimize(run(table, variables, kind));
+}
+
+void BM_Trace(benchmark::State& state) {
+  OverTenFunctions(state,
+                   [](const TruthTable& table, const VariableList& variables, MinimizeKind kind) {
+                     return TraceMinimizeTable(table, variables, kind);
+                   });
 }
 BENCHMARK(BM_Trace)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_MinimizeAlone(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  std::vector<TruthTable> tables;
-  for (int index = 0; index < 10; ++index) tables.push_back(RandomFunction(n, index));
-  for (auto _ : state)
-    for (const TruthTable& table : tables)
-      for (MinimizeKind kind : {MinimizeKind::Dnf, MinimizeKind::Cnf})
-        benchmark::DoNotOptimize(MinimizeTable(table, Letters(n), kind));
+  OverTenFunctions(state, [](const TruthTable& table, const VariableList& variables,
+                             MinimizeKind kind) { return MinimizeTable(table, variables, kind); });
 }
 BENCHMARK(BM_MinimizeAlone)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
