@@ -29,6 +29,20 @@ inline TruthTable RandomTable(int n, std::mt19937_64& random, int density = 500)
   return table;
 }
 
+// `trials` random functions of 2 to 7 variables, true on half, 30 % and 75 % of the rows in
+// turn; `visit(table, n)` runs under a trace naming the trial.
+template <typename Visit>
+void ForSmallRandomFunctions(uint64_t seed, int trials, Visit&& visit) {
+  std::mt19937_64 random(seed);
+  for (int trial = 0; trial < trials; ++trial) {
+    const int n = 2 + trial % 6;
+    const int density = trial % 3 == 0 ? 500 : (trial % 3 == 1 ? 300 : 750);
+    const TruthTable table = RandomTable(n, random, density);
+    SCOPED_TRACE(::testing::Message() << "trial=" << trial << " n=" << n);
+    visit(table, n);
+  }
+}
+
 inline void ExpectFormsRepresent(const TruthTable& table, const VariableList& variables,
                                  const std::vector<std::string>& forms) {
   ASSERT_FALSE(forms.empty());

@@ -48,16 +48,9 @@ void ExpectCountMatchesList(const TruthTable& table, int n, MinimizeKind kind) {
 }
 
 TEST(CountMinimalForms, EqualsTheNumberOfListedFormsOnRandomFunctions) {
-  std::mt19937_64 random(1712);
-  for (int trial = 0; trial < 300; ++trial) {
-    const int n = 2 + trial % 6;  // 2 to 7 variables
-    const int density = trial % 3 == 0 ? 500 : (trial % 3 == 1 ? 300 : 750);
-    const TruthTable table = RandomTable(n, random, density);
-    for (MinimizeKind kind : kBothKinds) {
-      SCOPED_TRACE(testing::Message() << "trial=" << trial << " n=" << n);
-      ExpectCountMatchesList(table, n, kind);
-    }
-  }
+  ForSmallRandomFunctions(1712, 300, [](const TruthTable& table, int n) {
+    for (MinimizeKind kind : kBothKinds) ExpectCountMatchesList(table, n, kind);
+  });
 }
 
 TEST(CountMinimalForms, EqualsTheNumberOfListedFormsAtEightVariables) {

@@ -66,16 +66,9 @@ void ExpectWalkEqualsList(const TruthTable& table, int n, MinimizeKind kind, siz
 }
 
 TEST(MinimalFormWalk, GivesTheListedFormsInTheirOrderOnRandomFunctions) {
-  std::mt19937_64 random(2026);
-  for (int trial = 0; trial < 240; ++trial) {
-    const int n = 2 + trial % 6;  // 2 to 7 variables
-    const int density = trial % 3 == 0 ? 500 : (trial % 3 == 1 ? 300 : 750);
-    const TruthTable table = RandomTable(n, random, density);
-    for (MinimizeKind kind : kBothKinds) {
-      SCOPED_TRACE(testing::Message() << "trial=" << trial << " n=" << n);
-      ExpectWalkEqualsList(table, n, kind, SIZE_MAX);
-    }
-  }
+  ForSmallRandomFunctions(2026, 240, [](const TruthTable& table, int n) {
+    for (MinimizeKind kind : kBothKinds) ExpectWalkEqualsList(table, n, kind, SIZE_MAX);
+  });
 }
 
 TEST(MinimalFormWalk, GivesTheFirstListedFormsAtEightVariables) {
