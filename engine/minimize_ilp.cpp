@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/walk_pipeline.h"
+
 namespace truvex::minimize_detail {
 namespace {
 
@@ -78,11 +80,25 @@ void WatchForCancel(OsiClpSolverInterface& solver, const Poller& poller) {
 
 namespace {
 
-// Runs the solver's driver with its default preprocessing, cuts and heuristics on the model: on the
-// cyclic tables of ten variables its cuts close the gap at the root, where a bare branch and bound
-// needs thousands of nodes. A positive `cutoff` asks only for covers cheaper than it. Throws
+// What a run of the driver is for: the least cost (a long search whose pseudo-costs pay for
+// strong branching), or whether a cover within a known cost keeps to fixed columns (many short
+// runs, mostly proofs that there is none, where strong branching at each node costs more than
+// the nodes it saves).
+enum class Search { Least, Check };
+
+// Threads for one run of the driver: the walks' count (one thread when it is 1), at most eight,
+// beyond which its tree search gains little.
+int SolverThreads() {
+  return std::min(WalkThreadCount(), 8);
+}
+
+// Runs the solver's driver (its preprocessing and branch and bound over the linear relaxation)
+// on the model, its nodes on the machine's cores. Cuts and primal heuristics are off: on the
+// cover tables of ten and eleven variables they barely move the bound and took more time than
+// the nodes they saved (median least cost of eleven-variable functions 2.1 s with them, 1.6 s
+// without, on two threads). A positive `cutoff` asks only for covers cheaper than it. Throws
 // Cancelled when the token is set.
-void SolveCoverProgram(CbcModel& model, Poller& poller, double cutoff) {
+void SolveCoverProgram(CbcModel& model, Poller& poller, double cutoff, Search search) {
   SearchCancelWatch searchWatch(poller);
   model.passInEventHandler(&searchWatch);
   poller.Poll();
@@ -96,7 +112,10 @@ void SolveCoverProgram(CbcModel& model, Poller& poller, double cutoff) {
     CbcSolverUsefulData settings;
     CbcMain0(model, settings);
     const std::string cutoffText = std::to_string(cutoff);
-    std::vector<const char*> arguments = {"truvex", "-log", "0"};
+    const std::string threadText = std::to_string(SolverThreads());
+    std::vector<const char*> arguments = {"truvex", "-log", "0", "-cuts", "off", "-heur", "off"};
+    if (SolverThreads() > 1) arguments.insert(arguments.end(), {"-threads", threadText.c_str()});
+    if (search == Search::Check) arguments.insert(arguments.end(), {"-strong", "1"});
     if (cutoff > 0) arguments.insert(arguments.end(), {"-cutoff", cutoffText.c_str()});
     arguments.insert(arguments.end(), {"-solve", "-quit"});
     CbcMain1(static_cast<int>(arguments.size()), arguments.data(), model, nullptr, settings);
@@ -118,7 +137,7 @@ uint64_t LeastCoverCost(const CoverTable& table, Poller& poller) {
   LoadCoverProgram(table, solver);
   PrepareModel(solver, poller);
   CbcModel model(solver);
-  SolveCoverProgram(model, poller, 0);
+  SolveCoverProgram(model, poller, 0, Search::Least);
   if (!model.isProvenOptimal()) throw std::runtime_error("cover program not solved");
   return static_cast<uint64_t>(std::llround(model.getObjValue()));
 }
@@ -131,7 +150,7 @@ CoverCheck CoverWithinCost(const CoverTable& table, const std::vector<double>& l
   for (int c = 0; c < solver.getNumCols(); ++c) solver.setColBounds(c, lower[c], upper[c]);
   PrepareModel(solver, poller);
   CbcModel model(solver);
-  SolveCoverProgram(model, poller, static_cast<double>(cost) + 0.5);
+  SolveCoverProgram(model, poller, static_cast<double>(cost) + 0.5, Search::Check);
   const double* solution = model.bestSolution();
   if (!solution || model.getObjValue() > static_cast<double>(cost) + 0.5)
     return model.isProvenInfeasible() || model.isProvenOptimal() ? CoverCheck::None

@@ -19,9 +19,9 @@ void LoadCoverProgram(const CoverTable& table, OsiClpSolverInterface& solver);
 void WatchForCancel(OsiClpSolverInterface& solver, const Poller& poller);
 
 // The least total cost of a set of columns covering every row. Solved as a 0-1 program
-// (branch and cut over the linear relaxation), whose bounds are far stronger on the large
-// cyclic tables of functions of ten or more variables than a plain search can afford.
-// Runs the solver's driver with its default preprocessing, cuts and heuristics.
+// (branch and bound over the linear relaxation, on the machine's cores), whose bounds are far
+// stronger on the large cyclic tables of functions of ten or more variables than a plain
+// search can afford.
 // Throws Cancelled when the poller's token is set; a cancel ends even a linear solve within
 // one iteration.
 uint64_t LeastCoverCost(const CoverTable& table, Poller& poller);
