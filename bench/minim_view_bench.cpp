@@ -6,6 +6,7 @@
 //
 //   build/bench/bench_minim_view_bench --benchmark_filter='/8/'
 //   build/bench/bench_minim_view_bench --benchmark_filter='/10/'
+//   build/bench/bench_minim_view_bench --benchmark_filter='/11/'  (up to 20 s each)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -70,7 +71,7 @@ void BM_MinimWindowFirstForms(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* bench) {
-  for (int n : {8, 9, 10})
+  for (int n : {8, 9, 10, 11})
     for (int index = 0; index < 10; ++index) bench->Args({n, index});
 }
 BENCHMARK(BM_MinimWindowFirstForms)
