@@ -30,11 +30,13 @@ struct Frame {
 }  // namespace
 
 struct OrderedCoverWalk::Impl {
-  Impl(const CoverTable& coverTable, uint64_t least, Poller& poller, uint64_t checkAfter)
+  Impl(const CoverTable& coverTable, uint64_t least, Poller& poller, uint64_t checkAfter,
+       size_t checkEveryBranchFrom)
       : table(coverTable),
         leastCost(least),
         solvesBeforeCheck(checkAfter),
         rowCount(coverTable.rows.size()),
+        checkEveryBranch(rowCount >= checkEveryBranchFrom),
         keys(coverTable, AllRows(coverTable.rows.size()), poller) {
     occurrences.resize(table.cost.size());
     for (uint32_t j = 0; j < rowCount; ++j)
@@ -174,8 +176,19 @@ struct OrderedCoverWalk::Impl {
       }
       if (solver.isProvenPrimalInfeasible()) continue;
       if (solver.isProvenOptimal() && !AffordableLeavingOutCostly()) continue;
-      choice[frame.row] = frame.position++;
+      choice[frame.row] = frame.position;
       frame.proven = false;
+      if (checkEveryBranch) {
+        try {
+          if (!Possible(frames.size() - 1, poller)) continue;
+        } catch (const Cancelled&) {
+          Undo(frame.logMark);
+          UndoBounds(frame.boundMark);
+          throw;
+        }
+        frame.proven = true;
+      }
+      ++frame.position;
       return true;
     }
     Undo(frame.logMark);
@@ -304,6 +317,7 @@ struct OrderedCoverWalk::Impl {
   const uint64_t leastCost;
   const uint64_t solvesBeforeCheck;
   const size_t rowCount;
+  const bool checkEveryBranch;
   ExpansionKeys keys;
   std::vector<std::vector<Occurrence>> occurrences;  // per column, rows increasing
   std::vector<uint32_t> inSet, owned, hitCount;
@@ -322,8 +336,9 @@ struct OrderedCoverWalk::Impl {
 };
 
 OrderedCoverWalk::OrderedCoverWalk(const CoverTable& table, uint64_t leastCost, Poller& poller,
-                                   uint64_t solvesBeforeCheck)
-    : m_impl(std::make_unique<Impl>(table, leastCost, poller, solvesBeforeCheck)) {}
+                                   uint64_t solvesBeforeCheck, size_t checkEveryBranchFrom)
+    : m_impl(std::make_unique<Impl>(table, leastCost, poller, solvesBeforeCheck,
+                                    checkEveryBranchFrom)) {}
 OrderedCoverWalk::~OrderedCoverWalk() = default;
 
 bool OrderedCoverWalk::Next(std::vector<uint32_t>* cover, Poller& poller) {

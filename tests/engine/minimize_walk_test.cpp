@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,32 +127,68 @@ TEST(MinimalFormWalk, GoesOnWhereACancelLeftIt) {
   }
 }
 
-// With a check by the 0-1 solver after every few solves (which on these tables finds chosen
-// columns with no least-cost cover left and cuts them), the walk still gives the least-cost
-// covers of the table in the order of the full expansion.
+// With a check by the 0-1 solver after every few solves, or at every branch the relaxation lets
+// through (either finds chosen columns with no least-cost cover left on some of these tables and
+// cuts them), the walk still gives the least-cost covers of the table in the order of the full
+// expansion.
 TEST(OrderedCoverWalk, GivesTheSameCoversWhenTheSolverCutsChosenColumns) {
   using namespace minimize_detail;
-  std::mt19937_64 random(404);
+  struct Checks {
+    uint64_t solvesBeforeCheck;
+    size_t checkEveryBranchFrom;
+  };
   const MinimizeProgressCallback none;
-  int compared = 0;
-  for (int trial = 0; trial < 6; ++trial) {
-    const int n = 8;
-    const TruthTable table = RandomTable(n, random);
-    Poller poller(nullptr, none);
-    const CoverTable cover = CoverTableOf(table, n, true, poller);
-    if (cover.rows.empty()) continue;
-    const std::vector<std::vector<uint32_t>> expected = MinimumCovers(cover, poller);
-    OrderedCoverWalk walk(cover, LeastCoverCost(cover, poller), poller, 5);
-    std::vector<std::vector<uint32_t>> walked;
-    std::vector<uint32_t> next;
-    const size_t limit = std::min<size_t>(expected.size(), 40);
-    while (walked.size() < limit && walk.Next(&next, poller)) walked.push_back(next);
-    EXPECT_EQ(walked,
-              std::vector<std::vector<uint32_t>>(expected.begin(), expected.begin() + limit))
-        << "trial " << trial;
-    ++compared;
+  for (const Checks checks : {Checks{5, SIZE_MAX}, Checks{100, 0}}) {
+    std::mt19937_64 random(2020);
+    int compared = 0, cancelTotal = 0;
+    for (int trial = 0; trial < 24; ++trial) {
+      const int n = 8;
+      const int density = 300 + 200 * (trial % 3);
+      const bool dnf = trial % 2;
+      const TruthTable table = RandomTable(n, random, density);
+      Poller poller(nullptr, none);
+      const CoverTable cover = CoverTableOf(table, n, dnf, poller);
+      if (cover.rows.empty()) continue;
+      const std::vector<std::vector<uint32_t>> expected = MinimumCovers(cover, poller);
+      const uint64_t least = LeastCoverCost(cover, poller);
+      const size_t limit = std::min<size_t>(expected.size(), 40);
+      // Without cancels; checking every branch, also cancelled at every third report (inside
+      // the solver's checks too) and called again each time.
+      for (const int cancelEvery : {0, 3}) {
+        if (cancelEvery > 0 && checks.checkEveryBranchFrom != 0) continue;
+        CancelToken token;
+        int reports = 0;
+        const MinimizeProgressCallback cancelling = [&](const MinimizeProgress&) {
+          if (cancelEvery > 0 && ++reports % cancelEvery == 0) token.Cancel();
+        };
+        Poller walkPoller(&token, cancelling);
+        OrderedCoverWalk walk(cover, least, poller, checks.solvesBeforeCheck,
+                              checks.checkEveryBranchFrom);
+        std::vector<std::vector<uint32_t>> walked;
+        std::vector<uint32_t> next;
+        int cancels = 0;
+        while (walked.size() < limit && cancels < 100000) {
+          try {
+            if (!walk.Next(&next, walkPoller)) break;
+            walked.push_back(next);
+          } catch (const Cancelled&) {
+            token.Reset();
+            ++cancels;
+          }
+        }
+        EXPECT_EQ(walked,
+                  std::vector<std::vector<uint32_t>>(expected.begin(), expected.begin() + limit))
+            << "trial " << trial << ", every branch from " << checks.checkEveryBranchFrom
+            << ", cancelled " << cancels << " times";
+        if (cancelEvery > 0) cancelTotal += cancels;
+      }
+      ++compared;
+    }
+    EXPECT_GE(compared, 20);
+    if (checks.checkEveryBranchFrom == 0) {
+      EXPECT_GT(cancelTotal, 100);
+    }
   }
-  EXPECT_GE(compared, 4);
 }
 
 }  // namespace
