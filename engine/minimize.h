@@ -80,7 +80,8 @@ class MinimalFormWalk {
   enum class Status { Form, End, Cancelled, TooLarge };
 
   // Keeps copies of the table and the variables; nothing is computed yet. A literal count
-  // already known (from CountMinimalForms) spares the first call the search for it.
+  // already known (from CountMinimalForms) spares the first call the search for it, and the
+  // first call then reports only the choice of forms (the count reported the steps before).
   MinimalFormWalk(const TruthTable& table, const VariableList& variables, MinimizeKind kind,
                   std::optional<uint64_t> knownLiteralCount = std::nullopt);
   ~MinimalFormWalk();

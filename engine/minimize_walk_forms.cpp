@@ -53,10 +53,12 @@ struct MinimalFormWalk::Impl {
     literalCount = essentialLiterals + leastCost;
   }
 
-  MinimalFormWalk::Status Next(std::string* form, Poller& poller) {
+  // `preparing` polls the preparation on the first call: the caller's poller, or one that
+  // reports nothing when the literal count came from a count that already showed those steps.
+  MinimalFormWalk::Status Next(std::string* form, Poller& poller, Poller& preparing) {
     if (finished) return Status::End;
     if (!prepared) {
-      Prepare(poller);
+      Prepare(preparing);
       prepared = true;
     }
     if (single) {
@@ -95,8 +97,10 @@ MinimalFormWalk::~MinimalFormWalk() = default;
 MinimalFormWalk::Status MinimalFormWalk::Next(std::string* form, const CancelToken* cancel,
                                               const MinimizeProgressCallback& progress) {
   Poller poller(cancel, progress);
+  static const MinimizeProgressCallback kQuiet;
+  Poller preparing(cancel, m_impl->knownLiteralCount ? kQuiet : progress);
   try {
-    return m_impl->Next(form, poller);
+    return m_impl->Next(form, poller, preparing);
   } catch (const minimize_detail::Cancelled&) {
     return Status::Cancelled;
   } catch (const minimize_detail::TooLarge&) {

@@ -190,8 +190,14 @@ TEST(MinimalFormStream, FormsBeyondMemoryAreCountedAndWalkedNotListed) {
   EXPECT_EQ(summary.formCount, 13934592u);
   EXPECT_EQ(summary.literalCount, 604u);
   std::set<std::string> seen;
+  // The walk's preparation repeats steps the count already showed; the wait line stays at
+  // the choice of forms instead of going back to them.
+  std::set<MinimizeProgress::Phase> phases;
+  const MinimizeProgressCallback recordPhases = [&](const MinimizeProgress& at) {
+    phases.insert(at.phase);
+  };
   for (int call = 0; call < 2; ++call) {
-    const MinimalFormsPiece piece = stream.Next(10);
+    const MinimalFormsPiece piece = stream.Next(10, nullptr, recordPhases);
     ASSERT_EQ(piece.status, MinimalFormsPiece::Status::Forms);
     ASSERT_EQ(piece.forms.size(), 10u);
     for (const std::string& form : piece.forms) {
@@ -203,6 +209,7 @@ TEST(MinimalFormStream, FormsBeyondMemoryAreCountedAndWalkedNotListed) {
       EXPECT_EQ(values->words, table.words);
     }
   }
+  EXPECT_EQ(phases, std::set<MinimizeProgress::Phase>{MinimizeProgress::Phase::Choose});
 }
 
 // A walked piece cancelled after some forms were found keeps them for the next call: the
