@@ -95,7 +95,7 @@ int SolverThreads() {
 // Runs the solver's driver (its preprocessing and branch and bound over the linear relaxation)
 // on the model, its nodes on the machine's cores. Cuts and primal heuristics are off: on the
 // cover tables of ten and eleven variables they barely move the bound and took more time than
-// the nodes they saved (median least cost of eleven-variable functions 2.1 s with them, 1.6 s
+// the nodes they saved (median least cost of eleven-variable functions 2.9 s with them, 1.6 s
 // without, on two threads). A positive `cutoff` asks only for covers cheaper than it. Throws
 // Cancelled when the token is set.
 void SolveCoverProgram(CbcModel& model, Poller& poller, double cutoff, Search search) {
