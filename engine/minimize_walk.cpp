@@ -21,10 +21,11 @@ struct Occurrence {
 // A row that no chosen column covered when the walk reached it: where its branches stand.
 struct Frame {
   uint32_t row;
-  uint32_t position;    // the next position of the row to try
-  size_t logMark;       // the walk's state before the row's branch
-  size_t boundMark;     // the relaxation's bounds before it
-  bool proven = false;  // a cover within the least cost holds the columns chosen so far
+  uint32_t position;     // the next position of the row to try
+  size_t logMark;        // the walk's state before the row's branch
+  size_t boundMark;      // the relaxation's bounds before it
+  bool proven = false;   // a cover within the least cost holds the columns chosen so far
+  bool refuted = false;  // the 0-1 solver proved that none does (kept across a cancel)
 };
 
 }  // namespace
@@ -178,6 +179,7 @@ struct OrderedCoverWalk::Impl {
       if (solver.isProvenOptimal() && !AffordableLeavingOutCostly()) continue;
       choice[frame.row] = frame.position;
       frame.proven = false;
+      frame.refuted = false;
       if (checkEveryBranch) {
         try {
           if (!Possible(frames.size() - 1, poller)) continue;
@@ -236,18 +238,22 @@ struct OrderedCoverWalk::Impl {
   // After many solves without going deeper: finds the first frame whose choice leaves no
   // least-cost cover (choices are only added down the stack, so one search over the frames
   // not yet proven finds it), drops the frames below it and lets it try its next branch.
-  // False when such a frame was found.
+  // False when such a frame was found. What a cancelled search proved stays on the frames, so
+  // the next call goes on from there.
   bool CheckChosen(Poller& poller) {
     size_t low = 0;
     while (low < frames.size() && frames[low].proven) ++low;
     size_t high = frames.size();  // frames [low, high) unknown; a choice at `high` fails if any
     bool failed = false;
+    for (size_t k = low; k < frames.size() && !failed; ++k)
+      if (frames[k].refuted) high = k, failed = true;
     while (low < high) {
       const size_t middle = low + (high - low) / 2;
       if (Possible(middle, poller)) {
         for (size_t k = 0; k <= middle; ++k) frames[k].proven = true;
         low = middle + 1;
       } else {
+        frames[middle].refuted = true;
         high = middle;
         failed = true;
       }

@@ -152,10 +152,9 @@ TEST(OrderedCoverWalk, GivesTheSameCoversWhenTheSolverCutsChosenColumns) {
       const std::vector<std::vector<uint32_t>> expected = MinimumCovers(cover, poller);
       const uint64_t least = LeastCoverCost(cover, poller);
       const size_t limit = std::min<size_t>(expected.size(), 40);
-      // Without cancels; checking every branch, also cancelled at every third report (inside
-      // the solver's checks too) and called again each time.
+      // Without cancels, then cancelled at every third report (inside the solver's checks
+      // too) and called again each time.
       for (const int cancelEvery : {0, 3}) {
-        if (cancelEvery > 0 && checks.checkEveryBranchFrom != 0) continue;
         CancelToken token;
         int reports = 0;
         const MinimizeProgressCallback cancelling = [&](const MinimizeProgress&) {
@@ -166,14 +165,18 @@ TEST(OrderedCoverWalk, GivesTheSameCoversWhenTheSolverCutsChosenColumns) {
                               checks.checkEveryBranchFrom);
         std::vector<std::vector<uint32_t>> walked;
         std::vector<uint32_t> next;
-        int cancels = 0;
-        while (walked.size() < limit && cancels < 100000) {
+        // A walk that redid its work after each cancel would never get past a check: at
+        // most 300 cancels in a row before the next cover.
+        int cancels = 0, inARow = 0;
+        while (walked.size() < limit && inARow < 300) {
           try {
             if (!walk.Next(&next, walkPoller)) break;
             walked.push_back(next);
+            inARow = 0;
           } catch (const Cancelled&) {
             token.Reset();
             ++cancels;
+            ++inARow;
           }
         }
         EXPECT_EQ(walked,
@@ -185,9 +188,7 @@ TEST(OrderedCoverWalk, GivesTheSameCoversWhenTheSolverCutsChosenColumns) {
       ++compared;
     }
     EXPECT_GE(compared, 20);
-    if (checks.checkEveryBranchFrom == 0) {
-      EXPECT_GT(cancelTotal, 100);
-    }
+    EXPECT_GT(cancelTotal, 100);
   }
 }
 
