@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/minimize_cover.h"
+#include "engine/undo_log.h"
 
 namespace truvex::minimize_detail {
 
@@ -33,7 +34,7 @@ class ExpansionKeys {
     m_hitCount.resize(m_rowCount);
     m_dueAt.resize(m_rowCount);
     m_key.resize(m_rowCount);
-    m_log.reserve(8 * m_rowCount + 64);
+    m_log.Reserve(8 * m_rowCount + 64);
   }
 
   // Polls `poller` from now on (the walk may outlive the one it was made with).
@@ -61,7 +62,7 @@ class ExpansionKeys {
     m_entered = 0;
     m_size = static_cast<uint32_t>(size);
     if (!m_failed.empty()) m_failed.clear();
-    m_log.clear();
+    m_log.Clear();
     if (!Walk(0)) throw std::logic_error("minimal cover not reachable by the expansion");
     return m_key;
   }
@@ -76,16 +77,6 @@ class ExpansionKeys {
     uint32_t element;
   };
 
-  void Set(uint32_t& slot, uint32_t value) {
-    m_log.push_back({&slot, slot});
-    slot = value;
-  }
-  void Undo(size_t mark) {
-    while (m_log.size() > mark) {
-      *m_log.back().first = m_log.back().second;
-      m_log.pop_back();
-    }
-  }
   // Every column whose last row is j must be in the set once row j is done.
   bool DueEntered(uint32_t j) const {
     for (uint32_t e : m_dueAt[j])
@@ -101,23 +92,23 @@ class ExpansionKeys {
       if (m_hitCount[r] == 1) {
         for (const Hit& hit : m_hits[r]) {
           if (!m_inSet[hit.element]) continue;
-          Set(m_private[hit.element], m_private[hit.element] - 1);
+          m_log.Set(m_private[hit.element], m_private[hit.element] - 1);
           if (m_private[hit.element] == 0) return false;
           break;
         }
       }
-      Set(m_hitCount[r], m_hitCount[r] + 1);
+      m_log.Set(m_hitCount[r], m_hitCount[r] + 1);
     }
-    Set(m_inSet[e], 1);
-    Set(m_hitCount[j], 1);
-    Set(m_private[e], 1);
-    Set(m_entered, m_entered + 1);
+    m_log.Set(m_inSet[e], 1);
+    m_log.Set(m_hitCount[j], 1);
+    m_log.Set(m_private[e], 1);
+    m_log.Set(m_entered, m_entered + 1);
     return true;
   }
 
   bool Walk(uint32_t j) {
     m_poller->Step();
-    const size_t mark = m_log.size();
+    const size_t mark = m_log.Mark();
     for (; j < m_rowCount; ++j) {
       uint32_t count = 0;
       uint32_t first = 0;
@@ -126,15 +117,15 @@ class ExpansionKeys {
         if (count++ == 0) first = hit.element, m_key[j] = hit.position;
       }
       if (count == 0) return Branch(j, mark);
-      Set(m_hitCount[j], count);
-      if (count == 1) Set(m_private[first], m_private[first] + 1);
+      m_log.Set(m_hitCount[j], count);
+      if (count == 1) m_log.Set(m_private[first], m_private[first] + 1);
       if (!DueEntered(j)) {
-        Undo(mark);
+        m_log.Undo(mark);
         return false;
       }
     }
     if (m_entered == m_size) return true;
-    Undo(mark);
+    m_log.Undo(mark);
     return false;
   }
 
@@ -148,16 +139,16 @@ class ExpansionKeys {
     }
     if (!m_failed.contains(state)) {
       for (const Hit& hit : m_hits[j]) {
-        const size_t branchMark = m_log.size();
+        const size_t branchMark = m_log.Mark();
         if (Enter(hit.element, j) && DueEntered(j)) {
           m_key[j] = hit.position;
           if (Walk(j + 1)) return true;
         }
-        Undo(branchMark);
+        m_log.Undo(branchMark);
       }
       m_failed.insert(std::move(state));
     }
-    Undo(mark);
+    m_log.Undo(mark);
     return false;
   }
 
@@ -170,7 +161,7 @@ class ExpansionKeys {
   std::vector<uint32_t> m_inSet, m_private, m_hitCount;
   uint32_t m_entered = 0, m_size = 0;
   std::vector<uint32_t> m_key;
-  std::vector<std::pair<uint32_t*, uint32_t>> m_log;
+  UndoLog m_log;
   std::unordered_set<std::string> m_failed;
 };
 

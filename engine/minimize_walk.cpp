@@ -5,6 +5,7 @@
 
 #include "engine/minimize_ilp.h"
 #include "engine/minimize_keys.h"
+#include "engine/undo_log.h"
 
 namespace truvex::minimize_detail {
 namespace {
@@ -66,16 +67,6 @@ struct OrderedCoverWalk::Impl {
 
   // --- The walk's state, with undo ---------------------------------------------------------
 
-  void Set(uint32_t& slot, uint32_t value) {
-    log.push_back({&slot, slot});
-    slot = value;
-  }
-  void Undo(size_t mark) {
-    while (log.size() > mark) {
-      *log.back().first = log.back().second;
-      log.pop_back();
-    }
-  }
   void SetUpper(int column, double upper) {
     bounds.push_back({column, solver.getColUpper()[column], solver.getColLower()[column], upper,
                       solver.getColLower()[column]});
@@ -103,17 +94,17 @@ struct OrderedCoverWalk::Impl {
       if (hitCount[r] == 1) {
         for (uint32_t other : table.rows[r]) {
           if (!inSet[other]) continue;
-          Set(owned[other], owned[other] - 1);
+          log.Set(owned[other], owned[other] - 1);
           if (owned[other] == 0) return false;
           break;
         }
       }
-      Set(hitCount[r], hitCount[r] + 1);
+      log.Set(hitCount[r], hitCount[r] + 1);
     }
-    Set(inSet[c], 1);
-    Set(hitCount[j], 1);
-    Set(owned[c], 1);
-    Set(cost, cost + table.cost[c]);
+    log.Set(inSet[c], 1);
+    log.Set(hitCount[j], 1);
+    log.Set(owned[c], 1);
+    log.Set(cost, cost + table.cost[c]);
     return true;
   }
 
@@ -146,11 +137,11 @@ struct OrderedCoverWalk::Impl {
         if (count++ == 0) first = columns[position], choice[j] = position;
       }
       if (count == 0) {
-        frames.push_back({j, 0, log.size(), bounds.size()});
+        frames.push_back({j, 0, log.Mark(), bounds.size()});
         return false;
       }
-      Set(hitCount[j], count);
-      if (count == 1) Set(owned[first], owned[first] + 1);
+      log.Set(hitCount[j], count);
+      if (count == 1) log.Set(owned[first], owned[first] + 1);
     }
     return true;
   }
@@ -162,7 +153,7 @@ struct OrderedCoverWalk::Impl {
     const std::vector<uint32_t>& columns = table.rows[frame.row];
     for (; frame.position < columns.size(); ++frame.position) {
       poller.Step();
-      Undo(frame.logMark);
+      log.Undo(frame.logMark);
       UndoBounds(frame.boundMark);
       const uint32_t c = columns[frame.position];
       if (solver.getColUpper()[c] < 0.5) continue;
@@ -171,7 +162,7 @@ struct OrderedCoverWalk::Impl {
       solver.resolve();
       ++solvesSinceProgress;
       if (poller.CancelSeen()) {
-        Undo(frame.logMark);
+        log.Undo(frame.logMark);
         UndoBounds(frame.boundMark);
         throw Cancelled{};
       }
@@ -184,7 +175,7 @@ struct OrderedCoverWalk::Impl {
         try {
           if (!Possible(frames.size() - 1, poller)) continue;
         } catch (const Cancelled&) {
-          Undo(frame.logMark);
+          log.Undo(frame.logMark);
           UndoBounds(frame.boundMark);
           throw;
         }
@@ -193,7 +184,7 @@ struct OrderedCoverWalk::Impl {
       ++frame.position;
       return true;
     }
-    Undo(frame.logMark);
+    log.Undo(frame.logMark);
     UndoBounds(frame.boundMark);
     frames.pop_back();
     return false;
@@ -262,7 +253,7 @@ struct OrderedCoverWalk::Impl {
     if (!failed) return true;
     // Frame `high` has no least-cost cover below its choice.
     while (frames.size() > high + 1) {
-      Undo(frames.back().logMark);
+      log.Undo(frames.back().logMark);
       UndoBounds(frames.back().boundMark);
       frames.pop_back();
     }
@@ -330,7 +321,7 @@ struct OrderedCoverWalk::Impl {
   uint32_t cost = 0;
   std::vector<uint32_t> choice;  // per row: the position the walk took there
   std::vector<double> reduced;   // per column, under the last solve's prices
-  std::vector<std::pair<uint32_t*, uint32_t>> log;
+  UndoLog log;
   std::vector<Bound> bounds;
   std::vector<Frame> frames;
   OsiClpSolverInterface solver;
